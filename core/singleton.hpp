@@ -1,0 +1,78 @@
+#pragma once
+
+#include <atomic>
+#include <mutex>
+
+#include "core/singleton_registry.hpp"
+#include "core/type_name.hpp"
+#include "platform/engine/component.hpp"
+#include "platform/engine/log.hpp"
+#include "platform/engine/ref.hpp"
+#include "platform/engine/world.hpp"
+
+// Base of every manager: one per run, reached through T::Instance().
+//
+// Instance() finds the manager among the active objects of the loaded scenes, or, when
+// there is none, creates one on a new object named "(Singleton) T" that survives scene
+// loads. Once a manager of type T has been destroyed, Instance() answers nullptr (with a
+// warning) for the rest of the run, so that shutdown code cannot bring managers back.
+template <class T>
+class Singleton : public platform::Component {
+public:
+    // The manager in use, or nullptr after one was destroyed. Use the result at once.
+    static T* Instance() {
+        if (applicationIsQuitting) {
+            platform::LogWarning("[Singleton] Instance '" + TypeName<T>() +
+                                 "' already destroyed on application quit. Won't create again "
+                                 "- returning null.");
+            return nullptr;
+        }
+        // Re-entrant: a manager whose creation hook asks for its own Instance must not
+        // deadlock; it then finds the new component by the scene search.
+        std::lock_guard<std::recursive_mutex> guard(Lock());
+        if (T* current = _instance.get()) return current;
+        return FindOrCreate();
+    }
+
+    // Runs when the engine destroys the manager: from then on Instance() answers nullptr.
+    void OnDestroy() override { applicationIsQuitting = true; }
+
+private:
+    static T* FindOrCreate() {
+        RegisterReset();
+        platform::World* world = platform::World::CurrentOrNull();
+        if (!world) {
+            platform::LogError("[Singleton] No world to find '" + TypeName<T>() + "' in");
+            return nullptr;
+        }
+        _instance = world->FindObjectOfType<T>();
+        if (world->FindObjectsOfType<T>().size() > 1) {
+            platform::LogError(
+                "[Singleton] Something went really wrong  - there should never be more than 1 "
+                "singleton! Reopenning the scene might fix it.");
+        } else if (!_instance) {
+            platform::GameObject* object = world->CreateObject("");
+            T* created = object->AddComponent<T>();  // its creation hooks run here
+            _instance = created;
+            object->SetName("(Singleton) " + TypeName<T>());
+            world->DontDestroyOnLoad(object);
+        }
+        return _instance.get();
+    }
+
+    static std::recursive_mutex& Lock() { return _lock; }
+
+    static void RegisterReset() {
+        static std::once_flag once;
+        std::call_once(once, [] {
+            SingletonRegistry::Add([] {
+                _instance.reset();
+                applicationIsQuitting = false;
+            });
+        });
+    }
+
+    inline static platform::Ref<T> _instance;
+    inline static std::recursive_mutex _lock;
+    inline static std::atomic<bool> applicationIsQuitting{false};
+};

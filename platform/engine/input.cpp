@@ -1,0 +1,22 @@
+#include "platform/engine/input.hpp"
+
+namespace platform {
+
+void Input::BeginFrame() {
+    frameEvents_.swap(pending_);
+    pending_.clear();
+    for (const auto& key : pendingKeys_) {
+        framePressed_.insert(key);
+        held_.insert(key);
+    }
+    for (const auto& key : pendingKeyUps_) held_.erase(key);
+    pendingKeys_.clear();
+    pendingKeyUps_.clear();
+}
+
+void Input::EndFrame() {
+    frameEvents_.clear();
+    framePressed_.clear();
+}
+
+}  // namespace platform

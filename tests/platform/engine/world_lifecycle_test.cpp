@@ -1,0 +1,219 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/ref.hpp"
+#include "tests/support/world_fixture.hpp"
+
+using platform::Component;
+using platform::GameObject;
+using platform::Ref;
+
+namespace {
+
+std::vector<std::string> calls;
+
+// Records every hook as "name.Hook"; optional actions run inside hooks.
+class Recorder : public Component {
+public:
+    std::string label = "?";
+    std::function<void(Recorder&)> onUpdate;
+    std::function<void(Recorder&)> onDestroy;
+
+    void Awake() override { calls.push_back(label + ".Awake"); }
+    void OnEnable() override { calls.push_back(label + ".OnEnable"); }
+    void Start() override { calls.push_back(label + ".Start"); }
+    void Update() override {
+        calls.push_back(label + ".Update");
+        if (onUpdate) onUpdate(*this);
+    }
+    void LateUpdate() override { calls.push_back(label + ".LateUpdate"); }
+    void OnDisable() override { calls.push_back(label + ".OnDisable"); }
+    void OnDestroy() override {
+        calls.push_back(label + ".OnDestroy");
+        if (onDestroy) onDestroy(*this);
+    }
+};
+
+Recorder* AddRecorder(GameObject* object, const std::string& label) {
+    // Label first, so Awake already sees it: build the object inactive, then activate.
+    const bool wasActive = object->activeSelf();
+    object->SetActive(false);
+    auto* recorder = object->AddComponent<Recorder>();
+    recorder->label = label;
+    object->SetActive(wasActive);
+    return recorder;
+}
+
+class WorldLifecycleTest : public WorldFixture {
+protected:
+    WorldLifecycleTest() { calls.clear(); }
+};
+
+using Calls = std::vector<std::string>;
+
+TEST_F(WorldLifecycleTest, HooksRunInEngineOrderOverAnObjectsLife) {
+    GameObject* object = world->CreateObject("thing");
+    AddRecorder(object, "a");
+    EXPECT_EQ(calls, (Calls{"a.Awake", "a.OnEnable"}));
+
+    calls.clear();
+    Step();
+    Step();
+    EXPECT_EQ(calls, (Calls{"a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"}));
+
+    calls.clear();
+    object->SetActive(false);
+    Step();
+    object->SetActive(true);
+    EXPECT_EQ(calls, (Calls{"a.OnDisable", "a.OnEnable"}));
+
+    calls.clear();
+    world->Destroy(object);
+    EXPECT_EQ(calls, (Calls{"a.OnDisable", "a.OnDestroy"}));
+    calls.clear();
+    Step();
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(WorldLifecycleTest, InactiveObjectIsNotAwokenUntilActivated) {
+    GameObject* parent = world->CreateObject("parent");
+    parent->SetActive(false);
+    GameObject* child = world->CreateObject("child", parent);
+    auto* recorder = child->AddComponent<Recorder>();
+    recorder->label = "c";
+    Step();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(child->activeInHierarchy());
+
+    parent->SetActive(true);
+    EXPECT_EQ(calls, (Calls{"c.Awake", "c.OnEnable"}));
+    // Destroying something never awoken runs no hook at all.
+    calls.clear();
+    GameObject* sleeper = world->CreateObject("sleeper");
+    sleeper->SetActive(false);
+    sleeper->AddComponent<Recorder>()->label = "s";
+    world->Destroy(sleeper);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(WorldLifecycleTest, ObjectCreatedEnabledAndDestroyedWithinOneFrameNeverStarts) {
+    GameObject* spawner = world->CreateObject("spawner");
+    Recorder* s = AddRecorder(spawner, "s");
+    Step();  // s starts
+    s->onUpdate = [this](Recorder& self) {
+        GameObject* temp = world->CreateObject("temp");
+        AddRecorder(temp, "t");
+        world->Destroy(temp);
+        self.onUpdate = nullptr;
+    };
+    calls.clear();
+    Step();
+    Step();
+    EXPECT_EQ(calls, (Calls{"s.Update", "t.Awake", "t.OnEnable", "t.OnDisable", "t.OnDestroy",
+                            "s.LateUpdate", "s.Update", "s.LateUpdate"}));
+}
+
+TEST_F(WorldLifecycleTest, ComponentCreatedDuringUpdateStartsNextFrame) {
+    GameObject* spawner = world->CreateObject("spawner");
+    Recorder* s = AddRecorder(spawner, "s");
+    Step();
+    s->onUpdate = [this](Recorder& self) {
+        AddRecorder(world->CreateObject("late"), "n");
+        self.onUpdate = nullptr;
+    };
+    calls.clear();
+    Step();
+    Step();
+    EXPECT_EQ(calls, (Calls{"s.Update", "n.Awake", "n.OnEnable", "s.LateUpdate", "n.Start",
+                            "s.Update", "n.Update", "s.LateUpdate", "n.LateUpdate"}));
+}
+
+TEST_F(WorldLifecycleTest, DestroyingParentRunsDisableThenDestroyTopDownAndClearsRefs) {
+    GameObject* parent = world->CreateObject("parent");
+    GameObject* child = world->CreateObject("child", parent);
+    GameObject* grandchild = world->CreateObject("grandchild", child);
+    Recorder* p = AddRecorder(parent, "p");
+    AddRecorder(child, "c");
+    Recorder* g = AddRecorder(grandchild, "g");
+    Ref<GameObject> childRef = child;
+    Ref<Recorder> grandchildComponent = g;
+    Ref<Recorder> parentComponent = p;
+    calls.clear();
+
+    world->Destroy(parent);
+    EXPECT_EQ(calls, (Calls{"p.OnDisable", "c.OnDisable", "g.OnDisable", "p.OnDestroy",
+                            "c.OnDestroy", "g.OnDestroy"}));
+    EXPECT_TRUE(childRef == nullptr);
+    EXPECT_TRUE(grandchildComponent == nullptr);
+    EXPECT_FALSE(parentComponent);
+    EXPECT_EQ(world->Find("parent"), nullptr);
+    Step();  // memory released here; the refs still read none
+    EXPECT_EQ(childRef.get(), nullptr);
+    EXPECT_EQ(world->FindObjectOfType<Recorder>(), nullptr);
+}
+
+TEST_F(WorldLifecycleTest, RefsStillWorkInsideOnDestroyAndNestedDestroyIsHarmless) {
+    GameObject* object = world->CreateObject("object");
+    Recorder* r = AddRecorder(object, "r");
+    Ref<GameObject> self = object;
+    bool sawSelf = false;
+    r->onDestroy = [&](Recorder& rec) {
+        sawSelf = self != nullptr;
+        world->Destroy(&rec.gameObject());  // already being destroyed: no second round
+        world->Destroy(&rec);
+    };
+    calls.clear();
+    world->Destroy(object);
+    world->Destroy(object);
+    EXPECT_TRUE(sawSelf);
+    EXPECT_EQ(calls, (Calls{"r.OnDisable", "r.OnDestroy"}));
+}
+
+TEST_F(WorldLifecycleTest, ObjectDestroyingItselfInUpdateStopsItsLaterHooks) {
+    GameObject* first = world->CreateObject("first");
+    GameObject* second = world->CreateObject("second");
+    Recorder* a = AddRecorder(first, "a");
+    AddRecorder(second, "b");
+    Step();
+    a->onUpdate = [this, second](Recorder& self) {
+        world->Destroy(second);  // later in this frame's list
+        world->Destroy(&self.gameObject());
+    };
+    calls.clear();
+    Step();
+    EXPECT_EQ(calls, (Calls{"a.Update", "b.OnDisable", "b.OnDestroy", "a.OnDisable",
+                            "a.OnDestroy"}));
+}
+
+TEST_F(WorldLifecycleTest, DisabledComponentGetsNoStartOrUpdateUntilEnabled) {
+    GameObject* object = world->CreateObject("object");
+    object->SetActive(false);
+    auto* r = object->AddComponent<Recorder>();
+    r->label = "r";
+    r->SetEnabled(false);
+    object->SetActive(true);
+    Step();
+    EXPECT_EQ(calls, (Calls{"r.Awake"}));
+    calls.clear();
+    r->SetEnabled(true);
+    Step();
+    r->SetEnabled(false);
+    EXPECT_EQ(calls, (Calls{"r.OnEnable", "r.Start", "r.Update", "r.LateUpdate", "r.OnDisable"}));
+}
+
+TEST_F(WorldLifecycleTest, DestroyingAComponentAloneKeepsTheObject) {
+    GameObject* object = world->CreateObject("object");
+    Recorder* a = AddRecorder(object, "a");
+    AddRecorder(object, "b");
+    Ref<Recorder> aRef = a;
+    calls.clear();
+    world->Destroy(a);
+    Step();
+    EXPECT_EQ(calls, (Calls{"a.OnDisable", "a.OnDestroy", "b.Start", "b.Update", "b.LateUpdate"}));
+    EXPECT_EQ(aRef, nullptr);
+    EXPECT_EQ(object->ComponentCount(), 1u);
+    EXPECT_EQ(object->GetComponent<Recorder>()->label, "b");
+}
+
+}  // namespace
