@@ -3,6 +3,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "core/reentrant_lock.hpp"
 #include "core/singleton_registry.hpp"
 #include "core/type_name.hpp"
 #include "platform/engine/component.hpp"
@@ -29,7 +30,7 @@ public:
         }
         // Re-entrant: a manager whose creation hook asks for its own Instance must not
         // deadlock; it then finds the new component by the scene search.
-        std::lock_guard<std::recursive_mutex> guard(Lock());
+        std::lock_guard<ReentrantLock> guard(_lock);
         if (T* current = _instance.get()) return current;
         return FindOrCreate();
     }
@@ -60,8 +61,6 @@ private:
         return _instance.get();
     }
 
-    static std::recursive_mutex& Lock() { return _lock; }
-
     static void RegisterReset() {
         static std::once_flag once;
         std::call_once(once, [] {
@@ -73,6 +72,6 @@ private:
     }
 
     inline static platform::Ref<T> _instance;
-    inline static std::recursive_mutex _lock;
+    inline static ReentrantLock _lock;
     inline static std::atomic<bool> applicationIsQuitting{false};
 };
