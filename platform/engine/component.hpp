@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/engine/object.hpp"
+#include "platform/engine/rect.hpp"
 
 namespace platform {
 
@@ -46,6 +50,12 @@ public:
     // Draw: called once per frame while enabled on an active object, in hierarchy order,
     // to add what the component shows to the frame's draw list.
     virtual void Draw(DrawList&) {}
+
+    // What the component occupies on screen, in world units, if it has a shape (a UI
+    // rectangle, a collider). Tools and the test automation read it; game logic does not.
+    virtual std::optional<Rect> WorldBounds() const { return std::nullopt; }
+    // The text the component shows, if it shows one.
+    virtual std::optional<std::string> ShownText() const { return std::nullopt; }
 
 private:
     friend class GameObject;
