@@ -39,6 +39,9 @@ public:
     }
     T& operator*() const { return *operator->(); }
     explicit operator bool() const { return get() != nullptr; }
+    // True when the Ref was given an object, even one destroyed since: tells "bound to
+    // something now gone" from "never bound".
+    bool IsBound() const { return lifeline_ != nullptr; }
 
     void reset() { lifeline_.reset(); }
 

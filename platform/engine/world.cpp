@@ -323,6 +323,7 @@ void World::Step(double realDeltaSeconds) {
     ++time_.frameCount;
     input_.BeginFrame();
 
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->FrameStarted(*this);
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeforeUpdate(*this);
 
     CollectUpdatable();

@@ -55,7 +55,8 @@ using SceneSource = std::function<TemplateRef(const std::string& sceneName)>;
 //   are destroyed as above (the persistent scene's stay), then the new scene is built and
 //   its creation hooks run.
 //
-// Frame order (Step): input queued -> systems' BeforeUpdate -> Start -> Update ->
+// Frame order (Step): input queued -> systems' FrameStarted, then BeforeUpdate -> Start ->
+// Update ->
 // systems' AfterUpdate (tweens, delayed calls) -> LateUpdate -> systems' AfterLateUpdate
 // -> scene loads -> release of destroyed objects -> draw list, presented if it changed.
 class World {
