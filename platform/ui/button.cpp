@@ -1,0 +1,9 @@
+#include "platform/ui/button.hpp"
+
+namespace platform {
+
+void Button::Click() {
+    if (IsInteractable()) OnClicked();
+}
+
+}  // namespace platform

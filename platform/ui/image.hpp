@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/graphic.hpp"
+
+namespace platform {
+
+// The shape an Image draws when it has no sprite.
+enum class ImageShape { Rectangle, Ellipse };
+
+// A picture or a flat shape filling its RectTransform's rectangle.
+class Image : public Graphic {
+  public:
+    // What to draw: an emoji or other glyph ("emoji:🍎"), or an SVG/PNG file under assets/
+    // ("Images/car.svg"). Empty (the default): the shape below, filled with `color`.
+    std::string sprite;
+    // Without a sprite: a rectangle (corners rounded by cornerRadius) or an ellipse.
+    ImageShape shape = ImageShape::Rectangle;
+    float cornerRadius = 0;  // reference units; more than half the short side makes a pill
+    // An outline drawn over the shape's edge; none while either is zero. Shapes only.
+    Color outlineColor{0, 0, 0, 0};
+    float outlineWidth = 0;
+    // Keep the sprite's proportions: draw it as large as fits the rectangle, centred.
+    // Glyphs always keep theirs. Default false (files stretch to the rectangle).
+    bool preserveAspect = false;
+    // The sprite's width / height for preserveAspect. 0 (default): read from the SVG
+    // file's viewBox (or width and height) the first time it is needed; other files without
+    // a value here stretch.
+    float aspectRatio = 0;
+
+    void SetSprite(std::string value) { sprite = std::move(value); }
+    // The box drawn, in local space: the rectangle, narrowed for preserveAspect.
+    Rect DrawBox() const;
+
+    void Draw(DrawList& list) override;
+
+  private:
+    float SpriteAspect() const;
+
+    mutable std::string aspectOf_;  // the sprite whose aspect was looked up
+    mutable float foundAspect_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+#include "platform/ui/ui_animation.hpp"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/world.hpp"
+#include "platform/tween/tween_runner.hpp"
+#include "platform/ui/rect_transform.hpp"
+
+namespace platform {
+namespace {
+constexpr float Pi = std::numbers::pi_v<float>;
+}
+
+float UiAnimation::Strength() const {
+    if (strength > 0) return strength;
+    switch (kind) {
+        case UiAnimationKind::PunchScale:
+            return 0.2f;
+        case UiAnimationKind::Shake:
+            return 24;
+        case UiAnimationKind::Pulse:
+            return 0.08f;
+    }
+    return 0;
+}
+
+void UiAnimation::Play() {
+    GameObject& object = gameObject();
+    if (posed_) {
+        tween_.Kill();
+        Rest();
+    }
+    restScale_ = object.localScale();
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    restOffset_ = rect ? rect->animationOffset() : object.localPosition().xy();
+    posed_ = true;
+    playing_ = kind;
+    tween_ = world()
+                 .Get<TweenRunner>()
+                 .FromTo<float>(
+                     Ref<Object>(this), [this](float t) { Pose(t); }, 0.0f, 1.0f,
+                     duration > 0 ? duration : 0.0f)
+                 .SetEase(Ease::Linear)
+                 .SetLoops(loops == 0 ? 1 : loops)
+                 .SetRealTime(true)
+                 .OnComplete([this] {
+                     Rest();
+                     onFinished.Invoke();
+                 });
+}
+
+void UiAnimation::Stop() {
+    tween_.Kill();
+    if (posed_) Rest();
+}
+
+void UiAnimation::OnEnable() {
+    if (playOnEnable) Play();
+}
+
+void UiAnimation::Pose(float t) {
+    GameObject& object = gameObject();
+    const float a = Strength();
+    if (playing_ == UiAnimationKind::Shake) {
+        const float dx = a * std::sin(2 * Pi * 4 * t) * (1 - t);
+        if (RectTransform* rect = object.GetComponent<RectTransform>())
+            rect->SetAnimationOffset(restOffset_ + Vec2{dx, 0});
+        else
+            object.SetLocalPosition({restOffset_.x + dx, restOffset_.y, object.localPosition().z});
+        return;
+    }
+    const float s = playing_ == UiAnimationKind::PunchScale ? 1 + a * std::sin(3 * Pi * t) * (1 - t)
+                                                            : 1 + a * std::sin(Pi * t);
+    object.SetLocalScale({restScale_.x * s, restScale_.y * s, restScale_.z});
+}
+
+void UiAnimation::Rest() {
+    posed_ = false;
+    GameObject& object = gameObject();
+    if (playing_ == UiAnimationKind::Shake) {
+        if (RectTransform* rect = object.GetComponent<RectTransform>())
+            rect->SetAnimationOffset(restOffset_);
+        else
+            object.SetLocalPosition({restOffset_.x, restOffset_.y, object.localPosition().z});
+    } else {
+        object.SetLocalScale(restScale_);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,142 @@
+#include "platform/ui/ui_input.hpp"
+
+#include <algorithm>
+
+#include "platform/engine/world.hpp"
+#include "platform/touch/finger_tracker.hpp"
+#include "platform/ui/graphic.hpp"
+#include "platform/ui/ui_selectable.hpp"
+
+namespace platform {
+
+UiInput& UiInput::Of(World& world) {
+    UiInput& input = world.Get<UiInput>();
+    if (input.world_ != &world) {
+        input.world_ = &world;
+        // The gesture library asks us whether a finger starts over the UI; both systems
+        // belong to the world, so the hook never outlives what it reads.
+        world.Get<FingerTracker>().SetOverUiQuery(
+            [&input](Vec2 screenPoint) { return input.IsOverUi(screenPoint); });
+    }
+    return input;
+}
+
+Graphic* UiInput::RaycastWorld(Vec2 worldPoint) const {
+    if (!world_) return nullptr;
+    Graphic* top = nullptr;
+    world_->VisitComponents(false, [&](Component* c) {
+        auto* graphic = dynamic_cast<Graphic*>(c);
+        if (graphic && graphic->Raycast(worldPoint)) top = graphic;
+        return true;
+    });
+    return top;
+}
+
+Graphic* UiInput::RaycastScreen(Vec2 screenPoint) const {
+    if (!world_) return nullptr;
+    return RaycastWorld(world_->camera().ScreenToWorldPoint(Vec3(screenPoint)).xy());
+}
+
+bool UiInput::IsOverUi(Vec2 screenPoint) const {
+    return RaycastScreen(screenPoint) != nullptr;
+}
+
+bool UiInput::StartedOverUi(int fingerId) const {
+    if (world_ && world_->time().frameCount != frameSeen_ && world_->InFrame()) {
+        // This frame's events are not routed yet: a finger that goes down now is judged
+        // where it goes down; one that went down earlier keeps its record.
+        bool result = false, found = false;
+        for (const PointerEvent& e : world_->input().PointerEvents())
+            if (e.id == fingerId && e.phase == PointerPhase::Down) {
+                found = true;
+                result = IsOverUi(e.position);
+            }
+        if (found) return result;
+        for (const Contact& f : fingers_)
+            if (f.id == fingerId) return f.startedOverUi;
+        return false;
+    }
+    for (const Contact& f : fingers_)
+        if (f.id == fingerId) return f.startedOverUi;
+    for (const Contact& f : released_)
+        if (f.id == fingerId) return f.startedOverUi;
+    return false;
+}
+
+Ref<UiSelectable> UiInput::PressedBy(int fingerId) const {
+    for (const Contact& f : fingers_)
+        if (f.id == fingerId) return f.pressed;
+    return nullptr;
+}
+
+Ref<UiSelectable> UiInput::ControlAt(Vec2 screenPoint, bool* overUi) const {
+    Graphic* graphic = RaycastScreen(screenPoint);
+    if (overUi) *overUi = graphic != nullptr;
+    if (!graphic) return nullptr;
+    return graphic->gameObject().GetComponentInParent<UiSelectable>();
+}
+
+void UiInput::BeforeUpdate(World& world) {
+    if (world_ != &world) Of(world);  // made with world.Get<UiInput>(): bind it now
+    frameSeen_ = world.time().frameCount;
+    released_.clear();
+    // A copy: listeners may push more input, which waits for the next frame anyway.
+    const std::vector<PointerEvent> events = world.input().PointerEvents();
+    for (const PointerEvent& e : events) {
+        switch (e.phase) {
+            case PointerPhase::Down:
+                Down(e.id, e.position);
+                break;
+            case PointerPhase::Move:
+                Move(e.id, e.position);
+                break;
+            case PointerPhase::Up:
+                Up(e.id, e.position, false);
+                break;
+            case PointerPhase::Cancel:
+                Up(e.id, e.position, true);
+                break;
+        }
+    }
+}
+
+void UiInput::Down(int id, Vec2 screen) {
+    // A second down for a finger that is still down: the first one was lost; cancel it.
+    if (std::any_of(fingers_.begin(), fingers_.end(),
+                    [id](const Contact& f) { return f.id == id; }))
+        Up(id, screen, true);
+    Contact finger;
+    finger.id = id;
+    Ref<UiSelectable> control = ControlAt(screen, &finger.startedOverUi);
+    if (control && control->IsInteractable()) {
+        finger.pressed = control;
+        finger.over = true;
+    }
+    fingers_.push_back(finger);
+    if (finger.pressed) finger.pressed->PointerDown(id);
+}
+
+void UiInput::Move(int id, Vec2 screen) {
+    const auto it = std::find_if(fingers_.begin(), fingers_.end(),
+                                 [id](const Contact& f) { return f.id == id; });
+    if (it == fingers_.end() || !it->pressed) return;
+    const Ref<UiSelectable> pressed = it->pressed;
+    const bool over = ControlAt(screen, nullptr) == pressed;
+    if (over == it->over) return;
+    it->over = over;
+    pressed->PointerOver(id, over);
+}
+
+void UiInput::Up(int id, Vec2 screen, bool cancelled) {
+    const auto it = std::find_if(fingers_.begin(), fingers_.end(),
+                                 [id](const Contact& f) { return f.id == id; });
+    if (it == fingers_.end()) return;
+    const Contact finger = *it;
+    fingers_.erase(it);
+    released_.push_back(finger);
+    if (!finger.pressed) return;
+    const bool over = !cancelled && ControlAt(screen, nullptr) == finger.pressed;
+    finger.pressed->PointerUp(id, over);
+}
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/ref.hpp"
+#include "platform/engine/vec2.hpp"
+#include "platform/engine/world_system.hpp"
+
+namespace platform {
+
+class Graphic;
+class UiSelectable;
+class World;
+
+// Routes the frame's fingers to the UI. Each pointer event (screen pixels, y from the
+// bottom) is turned into world units by the main camera; the topmost graphic under it that
+// is a raycast target (the last one drawn, see Graphic::Raycast) is what the finger touches,
+// and the nearest UiSelectable on that graphic's object or above it is the control it
+// presses (see UiSelectable for press, release and click).
+//
+// Runs in BeforeUpdate, so clicks are delivered before the frame's Update; events are taken
+// in arrival order and fingers are tracked by id, independently. A control that does not
+// take input still stops the finger: nothing under it is pressed.
+//
+// For the touch-gesture library and game code: IsOverUi answers for any screen point, now;
+// StartedOverUi tells whether a finger went down over the UI, whatever the order in which
+// the world's systems run in a frame.
+//
+// One per world: UiInput::Of(world) creates it on first use (every control does so when it
+// wakes, so a scene with a button has one) and installs IsOverUi as the gesture library's
+// "is this point over the UI?" hook (FingerTracker::SetOverUiQuery).
+class UiInput : public WorldSystem {
+  public:
+    // The world's UiInput, created on first use and bound to `world` (which also hooks it
+    // into the world's FingerTracker).
+    static UiInput& Of(World& world);
+
+    // The topmost raycast-target graphic at a screen point / world point, or nullptr. The
+    // pointer is valid until the scene changes; do not keep it across frames.
+    Graphic* RaycastScreen(Vec2 screenPoint) const;
+    Graphic* RaycastWorld(Vec2 worldPoint) const;
+    // True when some raycast-target graphic is under the screen point.
+    bool IsOverUi(Vec2 screenPoint) const;
+    // True when finger `fingerId` went down over the UI: for a finger that is down now, or
+    // that went up in the frame that is running (or, between frames, in the last one). A
+    // finger that went down in the running frame is answered even before this system has
+    // seen it. False for any other id.
+    bool StartedOverUi(int fingerId) const;
+    // The control that finger `fingerId` is pressing, or none.
+    Ref<UiSelectable> PressedBy(int fingerId) const;
+    // Fingers down now (as far as this system has seen the frame).
+    int FingerCount() const { return static_cast<int>(fingers_.size()); }
+
+    void BeforeUpdate(World& world) override;
+
+  private:
+    struct Contact {
+        int id = 0;
+        bool startedOverUi = false;
+        Ref<UiSelectable> pressed;
+        bool over = false;
+    };
+    Ref<UiSelectable> ControlAt(Vec2 screenPoint, bool* overUi) const;
+    void Down(int id, Vec2 screen);
+    void Move(int id, Vec2 screen);
+    void Up(int id, Vec2 screen, bool cancelled);
+
+    World* world_ = nullptr;
+    long frameSeen_ = -1;  // the world frame whose events were routed last
+    std::vector<Contact> fingers_;
+    std::vector<Contact> released_;  // went up in frame frameSeen_
+};
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#include "platform/ui/ui_animation.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/engine/world.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/ui_factory.hpp"
+#include "tests/platform/ui/ui_fixture.hpp"
+
+using platform::UiAnimation;
+using platform::UiAnimationKind;
+using platform::Vec2;
+using platform::Vec3;
+
+namespace {
+
+class UiAnimationTest : public UiFixture {
+  protected:
+    UiAnimation* Make(UiAnimationKind kind) {
+        platform::Image* coins = platform::ui::CreatePanel(*world, nullptr, "Coins", {300, 120});
+        coins->gameObject().SetLocalScale({1.5f, 1.5f, 1});
+        UiAnimation* animation = coins->gameObject().AddComponent<UiAnimation>();
+        animation->kind = kind;
+        animation->onFinished.AddListener([this] { ++finished; });
+        return animation;
+    }
+    static float Distance(const platform::GameObject& o, Vec3 scale, Vec2 place) {
+        return std::fabs(o.localScale().x - scale.x) + (o.position().xy() - place).Length();
+    }
+    int finished = 0;
+};
+
+TEST_F(UiAnimationTest, EveryKindMovesAndEndsExactlyAtRest) {
+    for (UiAnimationKind kind :
+         {UiAnimationKind::PunchScale, UiAnimationKind::Shake, UiAnimationKind::Pulse}) {
+        finished = 0;
+        UiAnimation* animation = Make(kind);
+        platform::GameObject& object = animation->gameObject();
+        const Vec3 scale = object.localScale();
+        const Vec2 place = object.position().xy();
+        animation->PlayForward();
+        float furthest = 0;
+        for (int i = 0; i < 30; ++i) {
+            Step();
+            furthest = std::max(furthest, Distance(object, scale, place));
+        }
+        EXPECT_GT(furthest, 0.05f) << static_cast<int>(kind) << ": it moves";
+        EXPECT_FALSE(animation->IsPlaying());
+        EXPECT_EQ(object.localScale(), scale) << static_cast<int>(kind);
+        EXPECT_EQ(object.position().xy(), place) << static_cast<int>(kind);
+        EXPECT_EQ(finished, 1);
+        world->Destroy(&object);
+    }
+}
+
+TEST_F(UiAnimationTest, PlayingAgainMidWayStartsOverFromTheSameRest) {
+    UiAnimation* animation = Make(UiAnimationKind::PunchScale);
+    const Vec3 rest = animation->gameObject().localScale();
+    for (int i = 0; i < 5; ++i) {
+        animation->Play();
+        Step(4);
+    }
+    RunFor(0.6);
+    EXPECT_EQ(animation->gameObject().localScale(), rest);
+    EXPECT_EQ(finished, 1) << "interrupted plays do not finish";
+}
+
+TEST_F(UiAnimationTest, AnEndlessPulseRunsUntilStoppedOrDisabled) {
+    UiAnimation* animation = Make(UiAnimationKind::Pulse);
+    animation->loops = -1;
+    const Vec3 rest = animation->gameObject().localScale();
+    animation->Play();
+    RunFor(2);
+    EXPECT_TRUE(animation->IsPlaying());
+    Step(5);
+    animation->gameObject().SetActive(false);
+    EXPECT_FALSE(animation->IsPlaying());
+    EXPECT_EQ(animation->gameObject().localScale(), rest);
+    EXPECT_EQ(finished, 0);
+}
+
+}  // namespace
