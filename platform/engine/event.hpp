@@ -102,8 +102,8 @@ public:
     // class (or a base) taking the event's arguments. The same pair may be added twice, and
     // then runs twice. A null receiver adds nothing and returns 0.
     template <class Receiver, class Method>
-        requires std::is_member_function_pointer_v<Method>
-    ListenerId AddListener(Receiver* receiver, Method method) {
+    requires std::is_member_function_pointer_v<Method> ListenerId AddListener(Receiver* receiver,
+                                                                              Method method) {
         static_assert(std::is_base_of_v<Object, Receiver>, "receivers are engine objects");
         static_assert(std::is_invocable_v<Method, Receiver*, const Args&...>,
                       "the method does not take the event's arguments");
@@ -113,15 +113,15 @@ public:
                            NextId()});
     }
     template <class Receiver, class Method>
-        requires std::is_member_function_pointer_v<Method>
-    ListenerId AddListener(const Ref<Receiver>& receiver, Method method) {
+    requires std::is_member_function_pointer_v<Method> ListenerId
+    AddListener(const Ref<Receiver>& receiver, Method method) {
         return AddListener(receiver.get(), method);
     }
 
     // Takes out the first listener equal to the pair (receiver, method), if there is one; does
     // nothing otherwise.
     template <class Receiver, class Method>
-        requires std::is_member_function_pointer_v<Method>
+    requires std::is_member_function_pointer_v<Method>
     void RemoveListener(Receiver* receiver, Method method) {
         if (!receiver) return;
         Entry key{Ref<Object>(receiver), true,
@@ -132,7 +132,7 @@ public:
             RemovePair(key);
     }
     template <class Receiver, class Method>
-        requires std::is_member_function_pointer_v<Method>
+    requires std::is_member_function_pointer_v<Method>
     void RemoveListener(const Ref<Receiver>& receiver, Method method) {
         RemoveListener(receiver.get(), method);
     }
@@ -253,13 +253,21 @@ private:
         pending_.clear();
         for (auto& change : pending) {
             switch (change.kind) {
-                case PendingKind::AddRuntime: runtime_.push_back(std::move(change.entry)); break;
+                case PendingKind::AddRuntime:
+                    runtime_.push_back(std::move(change.entry));
+                    break;
                 case PendingKind::AddPersistent:
                     persistent_.push_back(std::move(change.entry));
                     break;
-                case PendingKind::RemovePair: RemovePair(change.entry); break;
-                case PendingKind::RemoveId: RemoveId(change.id); break;
-                case PendingKind::RemoveAll: runtime_.clear(); break;
+                case PendingKind::RemovePair:
+                    RemovePair(change.entry);
+                    break;
+                case PendingKind::RemoveId:
+                    RemoveId(change.id);
+                    break;
+                case PendingKind::RemoveAll:
+                    runtime_.clear();
+                    break;
             }
         }
         std::erase_if(runtime_, [](const Entry& e) { return e.bound && !e.receiver; });

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/data/data_template.hpp"
+#include "platform/data/template_store.hpp"
+
+namespace platform {
+
+// Turns one parsed data file into a DataTemplate: checks it against the registry, lays out
+// nested templates inside it, and resolves every path to an index. Errors are logged as they
+// are found, one line each. Used by TemplateStore.
+class TemplateCompiler {
+public:
+    TemplateCompiler(TemplateStore& store, DataTemplate& target) : store_(store), target_(target) {}
+
+    // False when the file cannot be built at all (its error has been logged).
+    bool Compile(const nlohmann::json& document);
+
+private:
+    struct PendingFields {
+        int component;
+        const nlohmann::json* fields;
+        std::string pointer;
+    };
+    class Place;
+
+    void Error(std::string_view message) const;
+
+    bool CompileObject(const nlohmann::json& entry, int parent, int depth);
+    int AddObject(int parent);
+    int InlineTemplate(const std::string& path, int parent);
+    void ReadObjectSettings(const nlohmann::json& entry, int object);
+    void CollectComponents(const nlohmann::json& list, int object);
+    void CompileFields(const PendingFields& pending);
+
+    CompiledValuePtr CompileValue(const ValueType& type, const nlohmann::json& value);
+    CompiledValuePtr CompileEnum(const ValueType& type, const nlohmann::json& value);
+    CompiledValuePtr CompileList(const ValueType& type, const nlohmann::json& value);
+    CompiledValuePtr CompileStruct(const ValueType& type, const nlohmann::json& value);
+    CompiledValuePtr CompileObjectRef(const nlohmann::json& value);
+    CompiledValuePtr CompileComponentRef(const ValueType& type, const nlohmann::json& value);
+    CompiledValuePtr CompileTemplateRef(const nlohmann::json& value);
+    CompiledValuePtr CompileEvent(const ValueType& type, const nlohmann::json& value);
+    bool CompileListener(const ValueType& type, const nlohmann::json& entry,
+                         CompiledListener& listener);
+    bool CompileArgument(ArgKind kind, const nlohmann::json& value, CompiledListener& listener);
+
+    // The object at `path` (see README.md), or -1.
+    int ResolvePath(std::string_view path) const;
+    // The first component of `object` that is a `type` (any component when nullptr), or -1.
+    int FindComponent(int object, const TypeInfo* type) const;
+
+    TemplateStore& store_;
+    DataTemplate& target_;
+    std::string pointer_;                     // where in the file the compiler is
+    std::vector<std::vector<int>> children_;  // per object
+    std::vector<int> roots_;                  // the file's top-level objects
+    std::vector<bool> lostComponent_;         // per object: a component was left out
+    std::vector<PendingFields> pending_;
+    int currentObject_ = -1;  // the object whose fields are being compiled
+};
+
+}  // namespace platform

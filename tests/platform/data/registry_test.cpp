@@ -1,0 +1,78 @@
+#include "platform/data/registry.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "tests/platform/data/test_components.hpp"
+
+namespace data_test {
+namespace {
+
+struct LateStruct {
+    int value = 0;
+};
+enum class LateEnum { One };
+class LateBase : public Component {};
+class LateComponent : public LateBase {
+public:
+    LateStruct late;
+    std::vector<LateEnum> enums;
+    Ref<LateBase> other;
+};
+
+std::vector<std::string> ProblemsOf(const std::string& typeName) {
+    std::vector<std::string> mine;
+    for (const std::string& line : Registry::Problems())
+        if (line.rfind(typeName, 0) == 0) mine.push_back(line);
+    return mine;
+}
+
+TEST(RegistryTest, TypesMayBeRegisteredInAnyOrderAndProblemsNameWhatIsStillMissing) {
+    Registry::Component<LateComponent>("TestLateComponent")
+        .Base<LateBase>()
+        .Field("late", &LateComponent::late)
+        .Field("enums", &LateComponent::enums)
+        .Field("other", &LateComponent::other);
+    EXPECT_EQ(
+        ProblemsOf("TestLateComponent"),
+        (std::vector<std::string>{std::string("TestLateComponent: its base type (") +
+                                      typeid(LateBase).name() + ") is not registered",
+                                  std::string("TestLateComponent.late: its struct type (") +
+                                      typeid(LateStruct).name() + ") is not registered",
+                                  std::string("TestLateComponent.enums: its enum type (") +
+                                      typeid(LateEnum).name() + ") is not registered",
+                                  std::string("TestLateComponent.other: its component type (") +
+                                      typeid(LateBase).name() + ") is not registered"}));
+
+    Registry::Component<LateBase>("TestLateBase");
+    Registry::Struct<LateStruct>("TestLateStruct").Field("value", &LateStruct::value);
+    Registry::Enum<LateEnum>("TestLateEnum").Value("One", LateEnum::One);
+    EXPECT_EQ(ProblemsOf("TestLateComponent"), std::vector<std::string>{});
+    const TypeInfo* late = Registry::Find("TestLateComponent");
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(Registry::Find<LateComponent>(), late);
+    EXPECT_TRUE(late->IsA(*Registry::Find<LateBase>()));
+    EXPECT_FALSE(Registry::Find<LateBase>()->IsA(*late));
+}
+
+TEST(RegistryTest, RegisteringAgainUpdatesInPlace) {
+    RegisterTestComponents();
+    const TypeInfo* manager = Registry::Find("TestManager");
+    const auto field = manager->FindField("speed");
+    RegisterTestComponents();
+    EXPECT_EQ(Registry::Find("TestManager"), manager);
+    EXPECT_EQ(manager->fields().size(), 18u);  // not doubled
+    EXPECT_NE(manager->FindField("speed"), nullptr);
+    EXPECT_EQ(field->name, "speed");  // what loaded templates hold stays valid
+    EXPECT_EQ(ProblemsOf("Test"), std::vector<std::string>{});
+    // Inherited through a registered base.
+    EXPECT_NE(Registry::Find("TestButton")->FindField("title"), nullptr);
+    EXPECT_NE(Registry::Find("TestButton")->FindMethod("Show"), nullptr);
+    EXPECT_EQ(Registry::Find("TestPanel")->FindField("onClick"), nullptr);
+}
+
+}  // namespace
+}  // namespace data_test
