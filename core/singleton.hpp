@@ -36,7 +36,10 @@ public:
     }
 
     // Runs when the engine destroys the manager: from then on Instance() answers nullptr.
-    void OnDestroy() override { applicationIsQuitting = true; }
+    void OnDestroy() override {
+        RegisterReset();  // a fresh run forgets the flag even if Instance() was never asked
+        applicationIsQuitting = true;
+    }
 
 private:
     static T* FindOrCreate() {

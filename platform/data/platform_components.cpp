@@ -1,13 +1,20 @@
 #include "platform/data/platform_components.hpp"
 
+#include "platform/audio/audio_components.hpp"
 #include "platform/data/registry.hpp"
+#include "platform/i18n/i18n_components.hpp"
+#include "platform/text/text_components.hpp"
+#include "platform/touch/touch_components.hpp"
+#include "platform/ui/ui_components.hpp"
 
 namespace platform {
 
 void RegisterPlatformComponents() {
-    // Each platform module adds its components here as it gains some, for instance:
-    //   Registry::Component<Button>("Button").Base<Selectable>().Field("onClick",
-    //   &Button::onClick);
+    RegisterUiComponents();
+    RegisterI18nComponents();
+    RegisterTextComponents();
+    RegisterTouchComponents();
+    RegisterAudioComponents();
 }
 
 }  // namespace platform

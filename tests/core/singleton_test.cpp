@@ -17,6 +17,7 @@ public:
     }
 };
 class SoundManager : public Singleton<SoundManager> {};
+class NeverAskedManager : public Singleton<NeverAskedManager> {};
 class UIManager : public Singleton<UIManager> {
 public:
     void OnDestroy() override {}  // leaves the type usable after destruction
@@ -87,6 +88,13 @@ TEST_F(SingletonTest, UIManagerComesBackBareAfterItsDestruction) {
     EXPECT_NE(again, ui);
     EXPECT_EQ(again->gameObject().name(), "(Singleton) UIManager");
     EXPECT_TRUE(log.Texts(LogLevel::Warning).empty());
+}
+
+TEST_F(SingletonTest, ResetForgetsAManagerDestroyedBeforeAnyoneAskedForIt) {
+    auto* placed = world->CreateObject("Placed")->AddComponent<NeverAskedManager>();
+    world->Destroy(&placed->gameObject());
+    SingletonRegistry::ResetAll();  // what the next test's fixture does
+    EXPECT_NE(NeverAskedManager::Instance(), nullptr);
 }
 
 }  // namespace

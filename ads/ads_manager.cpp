@@ -1,0 +1,43 @@
+#include "ads/ads_manager.hpp"
+
+#include <utility>
+
+#include "ads/vexa_ads.hpp"
+#include "ads/vexa_bu_splash_ad.hpp"
+#include "ads/vexa_express_banner_ad.hpp"
+#include "ads/vexa_full_screen_ad.hpp"
+#include "ads/vexa_reward_ad.hpp"
+#include "platform/engine/log.hpp"
+
+void AdsManager::Init() {
+    _vexaAds = std::make_shared<VexaAds>();
+    _vexaAds->_useMediation = true;
+    _vexaAds->Init();
+}
+
+void AdsManager::PlaySplashVideoAd() {
+    platform::Log("开屏广告");
+    if (_vexaAds) VexaBUSplashAd::LoadAndShowSplashAd(_vexaAds);
+}
+
+void AdsManager::PlayBannerVideoAd() {
+    platform::Log("Banner广告");
+    if (_vexaAds) VexaExpressBannerAd::LoadExpressBannerAd(_vexaAds);
+}
+
+void AdsManager::PlayFullScreenVideoAd() {
+    platform::Log("插屏广告");
+    if (_vexaAds) VexaFullScreenAd::LoadFullScreenVideoAd(_vexaAds);
+}
+
+void AdsManager::PlayRewardVideoAd(std::function<void(bool)> action) {
+    platform::Log("观看广告");
+    if (!_vexaAds) return;
+    PlayAdsAction = std::move(action);
+    // Reads the completion when the ad reports, not now: a later request replaces it.
+    const platform::Ref<AdsManager> self(this);
+    VexaRewardAd::LoadReward(_vexaAds, [self](bool rewarded) {
+        AdsManager* manager = self.get();
+        if (manager && manager->PlayAdsAction) manager->PlayAdsAction(rewarded);
+    });
+}

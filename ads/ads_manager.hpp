@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "core/singleton.hpp"
+
+class VexaAds;
+
+// The one door through which the game asks for ads: a splash at start-up, a banner when the
+// play scene starts, a full-screen video after repeated wrong answers, a rewarded video for
+// the offers. Every request returns at once; the ad shows later, when the network has loaded
+// it. A load error is only logged: no request reports that its ad failed to load.
+//
+// First asked for in the start-up scene, so it lives on a "(Singleton) AdsManager" object
+// that survives the change to the play scene.
+class AdsManager : public Singleton<AdsManager> {
+  public:
+    // Creates the bridge and configures and starts the network. Called once, by the
+    // start-up scene when it is created; a second call drops the old bridge and its ads
+    // without disposing them.
+    void Init();
+    // Each logs its line ("开屏广告", "Banner广告", "插屏广告"), then asks its unit for the ad.
+    // Before Init every request, PlayRewardVideoAd included, writes its line and does nothing
+    // else.
+    void PlaySplashVideoAd();
+    void PlayBannerVideoAd();
+    void PlayFullScreenVideoAd();
+    // Logs "观看广告", keeps `action` as the completion (replacing the one kept before) and
+    // asks for a rewarded video. The completion kept when an event arrives is the one called:
+    // true when the reward arrives, false when the video fails while playing; never on a
+    // load error or a close without reward. Always on the main thread, in a later frame, never
+    // from inside this call. `action` may be empty.
+    void PlayRewardVideoAd(std::function<void(bool)> action);
+
+    // The completion of the most recent PlayRewardVideoAd; may be empty.
+    std::function<void(bool)> PlayAdsAction;
+
+    // The bridge, none before Init.
+    const std::shared_ptr<VexaAds>& vexaAds() const { return _vexaAds; }
+
+  private:
+    std::shared_ptr<VexaAds> _vexaAds;
+};

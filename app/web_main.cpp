@@ -1,0 +1,27 @@
+// The web game's program: tells the browser backend which game it runs. main() returns at
+// once; the page then starts the game and drives its frames.
+#include "core/component_registration.hpp"
+#include "core/data.hpp"
+#include "platform/backend/web/web_game_entry.hpp"
+#include "platform/engine/query_parameter.hpp"
+#include "platform/sdk/account/demo_account.hpp"
+#include "platform/sdk/ads/demo_ad_script.hpp"
+#include "platform/sdk/analytics/demo_analytics.hpp"
+
+namespace {
+
+// The demo services take their scripted behaviour from the page address, so a tester can
+// try every outcome without a rebuild (platform/sdk/*/README*.md list the settings).
+void ConfigureDemoServices(const char* query) {
+    if (auto ads = platform::QueryParameter(query, "ads")) platform::ConfigureDemoAds(*ads);
+    platform::ConfigureDemoAccount(query);
+    platform::ConfigureDemoAnalytics(query);
+}
+
+}  // namespace
+
+int main() {
+    platform::web::SetGameEntry(
+        {&RegisterAllComponents, Data::scene_splash.data(), &ConfigureDemoServices});
+    return 0;
+}

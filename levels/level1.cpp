@@ -1,0 +1,49 @@
+#include "levels/level1.hpp"
+
+#include <string>
+
+#include "core/data.hpp"
+#include "levels/drag_item_lv1.hpp"
+#include "platform/engine/world.hpp"
+#include "platform/i18n/localization.hpp"
+#include "platform/tween/tween_runner.hpp"
+
+void Level1::Awake() {
+    if (platform::GameObject* service = world().FindWithTag(Data::localizationUI))
+        localization = service->GetComponent<platform::Localization>();
+}
+
+void Level1::Start() {
+    const platform::Ref<Level1> self(this);
+    world().Get<platform::TweenRunner>().DelayedCall(
+        TitleSwitchDelay,
+        [self] {
+            if (Level1* level = self.get()) level->SwitchTitle();
+        },
+        true, this);
+}
+
+void Level1::SwitchTitle() {
+    if (!localization) return;
+    const std::string& language = localization->CurrentLanguage();
+    if (language == "Chinese")
+        ShowTitle(titleCN, true);
+    else if (language == "English")
+        ShowTitle(titleEN, true);
+    else
+        ShowTitle(titleEN, false);
+}
+
+void Level1::ShowTitle(const platform::Ref<platform::GameObject>& title, bool addItem) {
+    if (!title) return;
+    title->SetActive(true);
+    if (!addItem) return;
+    // A title without an answer item adds nothing rather than a gap that no drop can fill.
+    if (DragItemLv1* item = title->GetComponent<DragItemLv1>()) dragItems.push_back(item);
+}
+
+void Level1::CheckWinCondition() {
+    for (const platform::Ref<DragItemLv1>& item : dragItems)
+        if (!item || !item->isOccupied) return;
+    OnCorrectAnswer(&gameObject());
+}

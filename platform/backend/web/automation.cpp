@@ -1,0 +1,101 @@
+#include "platform/backend/web/automation.hpp"
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/engine/object_query.hpp"
+#include "platform/engine/world.hpp"
+#include "platform/prefs/preference_store.hpp"
+
+namespace platform::web {
+namespace {
+
+void AppendQuoted(std::string& out, std::string_view text) {
+    out += '"';
+    for (const char ch : text) {
+        switch (ch) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(ch) < 0x20) {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", ch);
+                    out += escaped;
+                } else {
+                    out += ch;
+                }
+        }
+    }
+    out += '"';
+}
+
+void AppendNumber(std::string& out, float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+    out += text;
+}
+
+}  // namespace
+
+std::string FindObjectsJson(const World& world, std::string_view query) {
+    const float screenHeight = static_cast<float>(world.Screen().height);
+    std::string out = "[";
+    for (const ObjectDescription& object : DescribeObjects(world, query)) {
+        if (out.size() > 1) out += ',';
+        out += "{\"path\":";
+        AppendQuoted(out, object.path);
+        out += ",\"name\":";
+        AppendQuoted(out, object.name);
+        out += object.active ? ",\"active\":true" : ",\"active\":false";
+        out += ",\"rect\":";
+        if (const auto& r = object.screenRect) {
+            // Screen pixels are y-up from the bottom edge; the page counts from the top.
+            out += "{\"x\":";
+            AppendNumber(out, r->x);
+            out += ",\"y\":";
+            AppendNumber(out, screenHeight - (r->y + r->height));
+            out += ",\"w\":";
+            AppendNumber(out, r->width);
+            out += ",\"h\":";
+            AppendNumber(out, r->height);
+            out += '}';
+        } else {
+            out += "null";
+        }
+        out += ",\"text\":";
+        if (object.text) {
+            AppendQuoted(out, *object.text);
+        } else {
+            out += "null";
+        }
+        out += '}';
+    }
+    out += ']';
+    return out;
+}
+
+std::string PreferencesJson(const PreferenceStore& store) {
+    std::string out = "{";
+    for (const auto& [key, value] : store.Snapshot()) {
+        if (out.size() > 1) out += ',';
+        AppendQuoted(out, key);
+        out += ':';
+        // A damaged integer is shown as the text it holds.
+        std::int32_t parsed = 0;
+        const char* end = value.text.data() + value.text.size();
+        const auto [stop, error] = std::from_chars(value.text.data(), end, parsed);
+        if (value.isInt && error == std::errc() && stop == end) {
+            out += value.text;
+        } else {
+            AppendQuoted(out, value.text);
+        }
+    }
+    out += '}';
+    return out;
+}
+
+}  // namespace platform::web

@@ -1,0 +1,63 @@
+// window.game: a small, read-only window into the running game for browser tests.
+//
+//   game.ready          true once the first frame has been drawn
+//   game.firstFrameMs   milliseconds from the start of navigation to that frame
+//   game.frames         frames run so far (none while the tab is hidden)
+//   game.draws          frames drawn so far (only those whose picture changed)
+//   game.scene()        the name of the active scene
+//   game.find(query)    the objects whose name is `query` or whose path ends with it, each as
+//                       {path, name, active, rect: {x, y, w, h}, text}: rect in CSS pixels of
+//                       the page, text the shown text or null
+//   game.log()          the log lines so far, each {level: 'info'|'warning'|'error', text}
+//   game.prefs()        the preference store as an object (integers as numbers)
+//   game.audio()        the sound: {state of the AudioContext, unlocked, oneShots started,
+//                       players: {id: {clip, state, loop}}}
+//
+// Tests find things with it and then touch, click and tilt where a player would; nothing here
+// plays the game or changes it.
+export function installAutomation({ module, readString, withString, canvas, log, audio, renderer }) {
+  const state = { ready: false, firstFrameMs: null, frames: 0 };
+  const call = (name, ...args) => readString(module[name](...args));
+  const game = {
+    get ready() {
+      return state.ready;
+    },
+    get firstFrameMs() {
+      return state.firstFrameMs;
+    },
+    get frames() {
+      return state.frames;
+    },
+    get draws() {
+      return renderer.drawCount;
+    },
+    scene: () => call('_web_scene'),
+    find(query) {
+      const found = JSON.parse(withString(String(query), (ptr) => call('_web_find', ptr)));
+      const box = canvas.getBoundingClientRect();
+      const sx = box.width / canvas.width;
+      const sy = box.height / canvas.height;
+      for (const item of found) {
+        const r = item.rect;
+        item.rect = { x: box.left + r.x * sx, y: box.top + r.y * sy, w: r.w * sx, h: r.h * sy };
+      }
+      return found;
+    },
+    log: () => log.map((line) => ({ ...line })),
+    prefs: () => JSON.parse(call('_web_prefs')),
+    audio: () => audio.describe(),
+  };
+  Object.defineProperty(window, 'game', { value: Object.freeze(game), configurable: false });
+  return {
+    frameRan() {
+      state.frames++;
+    },
+    // Called after every drawn frame; true for the first.
+    firstFrame() {
+      if (state.ready) return false;
+      state.ready = true;
+      state.firstFrameMs = performance.now();
+      return true;
+    },
+  };
+}

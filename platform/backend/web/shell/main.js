@@ -1,0 +1,208 @@
+// Boots the game: shows the loading bar while the wasm and the text assets download, starts
+// the module, wires the page's events to it and runs the frame loop.
+import { Audio } from './audio.js';
+import { installAutomation } from './automation.js';
+import { haptic } from './haptics.js';
+import { Motion } from './motion.js';
+import { PointerInput, forwardKeys } from './pointer_input.js';
+import { Renderer } from './renderer.js';
+import { Storage } from './storage.js';
+
+const LEVELS = ['info', 'warning', 'error'];
+const canvas = document.getElementById('game');
+const loading = document.getElementById('loading');
+const log = [];
+
+function addLog(level, text) {
+  log.push({ level: LEVELS[level] || 'info', text });
+  (level === 2 ? console.error : level === 1 ? console.warn : console.log)(text);
+}
+const warn = (text) => addLog(1, text);
+
+function showProgress(fraction, text) {
+  loading.setAttribute('aria-valuenow', String(Math.round(fraction * 100)));
+  loading.querySelector('.loading-fill').style.transform = `scaleX(${fraction})`;
+  if (text) loading.querySelector('.loading-text').textContent = text;
+}
+
+// Downloads of known total size; `onBytes(received, total)` as they arrive.
+async function download(url, onBytes) {
+  const response = await fetch(url);
+  if (!response.ok) throw new Error(`${url}: HTTP ${response.status}`);
+  const total = Number(response.headers.get('Content-Length')) || 0;
+  if (!response.body || !total) return new Uint8Array(await response.arrayBuffer());
+  const bytes = new Uint8Array(total);
+  const reader = response.body.getReader();
+  let received = 0;
+  for (;;) {
+    const { done, value } = await reader.read();
+    if (done) break;
+    if (received + value.length > total) throw new Error(`${url}: longer than announced`);
+    bytes.set(value, received);
+    received += value.length;
+    onBytes(received, total);
+  }
+  return received === total ? bytes : bytes.slice(0, received);
+}
+
+async function boot() {
+  const progress = { wasm: [0, 1], pack: [0, 1] };
+  const update = () => {
+    const received = progress.wasm[0] + progress.pack[0];
+    const total = progress.wasm[1] + progress.pack[1];
+    showProgress(0.9 * (received / total));
+  };
+  const [wasmBinary, pack, factory] = await Promise.all([
+    download('game.wasm', (r, t) => { progress.wasm = [r, t]; update(); }),
+    download('assets.pack', (r, t) => { progress.pack = [r, t]; update(); }),
+    import('./game.js'),
+  ]);
+  showProgress(0.95, 'Starting…');
+
+  const assetUrl = (path) => `assets/${path.split('/').map(encodeURIComponent).join('/')}`;
+  const renderer = new Renderer(canvas, { assetUrl, onWarning: warn });
+  const audio = new Audio({ clipUrl: (path) => assetUrl(`${path}.mp3`), warn });
+  const storage = new Storage(warn);
+  const shell = {
+    present: (records, strings, r, g, b, a) => renderer.present(records, strings, r, g, b, a),
+    viewport: (scale, x, y, width, height) => renderer.setViewport(scale, x, y, width, height),
+    log: addLog,
+    openUrl: (url) => {
+      // noopener: the new tab gets no handle on this page.
+      window.open(url, '_blank', 'noopener,noreferrer');
+    },
+    storageWrite: (key, value) => storage.write(key, value),
+    audio,
+    haptic,
+  };
+  const module = await factory.default({
+    wasmBinary,
+    shell,
+    print: (text) => addLog(0, text),
+    printErr: (text) => addLog(2, text),
+  });
+
+  const encoder = new TextEncoder();
+  const decoder = new TextDecoder();
+  // A NUL-terminated copy of `text` in wasm memory for the duration of fn(ptr).
+  const withString = (text, fn) => {
+    const bytes = encoder.encode(text);
+    const ptr = module._malloc(bytes.length + 1);
+    module.HEAPU8.set(bytes, ptr);
+    module.HEAPU8[ptr + bytes.length] = 0;
+    try {
+      return fn(ptr);
+    } finally {
+      module._free(ptr);
+    }
+  };
+  const readString = (ptr) => {
+    const heap = module.HEAPU8;
+    let end = ptr;
+    while (heap[end]) end++;
+    return decoder.decode(heap.subarray(ptr, end));
+  };
+  audio.onClipLength = (path, seconds) => withString(path, (p) => module._web_audio_clip_length(p, seconds));
+  const automation = installAutomation({ module, readString, withString, canvas, log, audio, renderer });
+
+  for (const [key, value] of storage.entries()) {
+    withString(key, (k) => withString(value, (v) => module._web_prefs_put(k, v)));
+  }
+
+  // Screen size in device pixels and the safe area (x from the left, y from the bottom).
+  const probe = document.getElementById('safe-area-probe');
+  let devicePixels = null;
+  const resize = () => {
+    const box = canvas.getBoundingClientRect();
+    const ratio = window.devicePixelRatio || 1;
+    let width = Math.round(box.width * ratio);
+    let height = Math.round(box.height * ratio);
+    // The exact device pixels where the browser knows them (emulated pixel ratios report
+    // CSS pixels there, so only a size that agrees with the ratio is taken).
+    if (devicePixels && Math.abs(devicePixels[0] - box.width * ratio) <= 1 &&
+        Math.abs(devicePixels[1] - box.height * ratio) <= 1) {
+      [width, height] = devicePixels;
+    }
+    if (!width || !height) return;
+    const style = getComputedStyle(probe);
+    const sx = width / box.width;
+    const sy = height / box.height;
+    const left = parseFloat(style.paddingLeft) * sx;
+    const right = parseFloat(style.paddingRight) * sx;
+    const top = parseFloat(style.paddingTop) * sy;
+    const bottom = parseFloat(style.paddingBottom) * sy;
+    module._web_resize(width, height, ratio * 160, left, bottom, width - left - right, height - top - bottom);
+    renderer.resize(width, height);
+    renderer.drawIfDirty();
+  };
+  new ResizeObserver((entries) => {
+    const size = entries[0].devicePixelContentBoxSize;
+    devicePixels = size ? [size[0].inlineSize, size[0].blockSize] : null;
+    resize();
+  }).observe(canvas);
+  addEventListener('orientationchange', resize);
+
+  const motion = new Motion(window);
+  const pointers = new PointerInput(canvas, {
+    send: (id, phase, x, y) => module._web_pointer(id, phase, x, y),
+    onGesture: () => {
+      audio.unlock();
+      motion.requestPermission();
+    },
+  });
+  forwardKeys(window, (code, down) => withString(code, (ptr) => module._web_key(ptr, down ? 1 : 0)));
+  addEventListener('keydown', () => audio.unlock());
+
+  const params = new URLSearchParams(location.search);
+  const packPtr = module._malloc(pack.length);
+  module.HEAPU8.set(pack, packPtr);
+  withString(params.get('scene') || '', (scene) => withString(navigator.language || '',
+    (language) => withString(location.search,
+      (query) => module._web_start(packPtr, pack.length, scene, language, query))));
+  resize();
+
+  let frameRequest = 0;
+  let stopped = false;
+  const frame = (now) => {
+    frameRequest = requestAnimationFrame(frame);
+    const a = motion.sample(now);
+    try {
+      module._web_frame(now, a.x, a.y, a.z);
+    } catch (error) {
+      // A module that failed once is in no state to run more frames.
+      cancelAnimationFrame(frameRequest);
+      stopped = true;
+      addLog(2, `The game stopped: ${error && error.message ? error.message : error}`);
+      return;
+    }
+    automation.frameRan();
+    if (renderer.drawIfDirty() && automation.firstFrame()) {
+      loading.classList.add('done');
+      setTimeout(() => {
+        loading.hidden = true;
+      }, 400);
+    }
+  };
+  // A hidden tab runs no frames and plays no sound; it picks up where it was when shown.
+  const onVisibility = () => {
+    const hidden = document.visibilityState === 'hidden';
+    audio.setHidden(hidden);
+    if (hidden) {
+      cancelAnimationFrame(frameRequest);
+      frameRequest = 0;
+      pointers.cancelAll();
+      module._web_visibility(0);
+    } else if (!frameRequest && !stopped) {
+      module._web_visibility(1);
+      frameRequest = requestAnimationFrame(frame);
+    }
+  };
+  document.addEventListener('visibilitychange', onVisibility);
+  if (document.visibilityState !== 'hidden') frameRequest = requestAnimationFrame(frame);
+}
+
+boot().catch((error) => {
+  addLog(2, `The game could not start: ${error && error.message ? error.message : error}`);
+  loading.classList.add('failed');
+  showProgress(1, 'Could not load the game. Reload to try again. 加载失败，请刷新重试。');
+});

@@ -1,0 +1,404 @@
+// Draws the engine's draw list on a Canvas 2D context at the device pixel ratio.
+//
+// The list arrives as records of FLOATS_PER_COMMAND floats plus a UTF-8 string table
+// (layout in platform/backend/web/draw_list_encoder.hpp). The renderer keeps a copy of the
+// last list, so it can draw it again without the engine when an image finishes loading or the
+// canvas changes size. It draws only when something changed (markDirty / present / viewport).
+
+const FLOATS_PER_COMMAND = 24;
+const KIND_RECT = 0;
+const KIND_ELLIPSE = 1;
+const KIND_IMAGE = 2;
+const KIND_TEXT = 3;
+const ALIGN_LEFT = 0;
+const ALIGN_RIGHT = 2;
+const FLAG_WRAP = 1;
+const FLAG_SHRINK = 2;
+const FLAG_BOLD = 4;
+const LINE_HEIGHT = 1.25;
+
+const TEXT_FONT = '"Noto Sans", "Noto Sans CJK SC", "Noto Sans CJK", sans-serif';
+const EMOJI_FONT = '"Noto Color Emoji", sans-serif';
+
+// Characters after which a line may break even without a space: CJK ideographs, kana,
+// hangul and full-width forms.
+const CJK = /[\u2e80-\u2fff\u3040-\u30ff\u3100-\u31ff\u3400-\u4dbf\u4e00-\u9fff\uac00-\ud7af\uf900-\ufaff\uff00-\uffef]/u;
+// Punctuation that must not start a line; it stays with the character before it.
+const NO_LINE_START = /^[\u3001\u3002\uff0c\uff0e\uff1a\uff1b\uff01\uff1f\u300d\u300f\u3011\u300b\u3009\uff09\u2026\u00b7,.;:!?)\]]/u;
+
+const decoder = new TextDecoder();
+
+function css(r, g, b, a) {
+  return `rgba(${Math.round(r * 255)},${Math.round(g * 255)},${Math.round(b * 255)},${a})`;
+}
+
+// p * q for transforms stored as [a, b, c, d, e, f] (x' = a x + c y + e, y' = b x + d y + f).
+function multiply(p, q) {
+  return [
+    p[0] * q[0] + p[2] * q[1], p[1] * q[0] + p[3] * q[1],
+    p[0] * q[2] + p[2] * q[3], p[1] * q[2] + p[3] * q[3],
+    p[0] * q[4] + p[2] * q[5] + p[4], p[1] * q[4] + p[3] * q[5] + p[5],
+  ];
+}
+
+// A rounded rectangle path; older phone browsers lack CanvasRenderingContext2D.roundRect.
+function roundedRect(ctx, x, y, w, h, r) {
+  if (ctx.roundRect) {
+    ctx.roundRect(x, y, w, h, r);
+    return;
+  }
+  ctx.moveTo(x + r, y);
+  ctx.arcTo(x + w, y, x + w, y + h, r);
+  ctx.arcTo(x + w, y + h, x, y + h, r);
+  ctx.arcTo(x, y + h, x, y, r);
+  ctx.arcTo(x, y, x + w, y, r);
+  ctx.closePath();
+}
+
+// Splits text into the pieces a line may break between: words, single CJK characters (with
+// the punctuation that follows them), runs of spaces, and newlines.
+export function breakPieces(text) {
+  const pieces = [];
+  let word = '';
+  const flush = () => {
+    if (word) pieces.push(word);
+    word = '';
+  };
+  for (const ch of text) {
+    if (ch === '\n') {
+      flush();
+      pieces.push('\n');
+    } else if (/\s/u.test(ch)) {
+      flush();
+      if (pieces.length && /^ +$/u.test(pieces[pieces.length - 1])) pieces[pieces.length - 1] += ' ';
+      else pieces.push(' ');
+    } else if (NO_LINE_START.test(ch) && !word && pieces.length && pieces[pieces.length - 1] !== '\n' &&
+               pieces[pieces.length - 1] !== ' ') {
+      pieces[pieces.length - 1] += ch;
+    } else if (CJK.test(ch)) {
+      flush();
+      word = ch;
+      flush();
+    } else {
+      word += ch;
+    }
+  }
+  flush();
+  return pieces;
+}
+
+// Lines of `text` no wider than maxWidth (when wrapping), measured with `measure`.
+export function layoutLines(text, wrap, maxWidth, measure) {
+  if (!wrap) return text.split('\n');
+  const lines = [];
+  let line = '';
+  for (const piece of breakPieces(text)) {
+    if (piece === '\n') {
+      lines.push(line.trimEnd());
+      line = '';
+      continue;
+    }
+    if (/^ +$/u.test(piece)) {
+      if (line) line += piece;
+      continue;
+    }
+    if (!line || measure(line + piece) <= maxWidth) {
+      line += piece;
+    } else {
+      lines.push(line.trimEnd());
+      line = piece;
+    }
+    // A word wider than the whole box breaks between characters.
+    while (measure(line) > maxWidth && [...line].length > 1) {
+      const chars = [...line];
+      let fit = chars.length - 1;
+      while (fit > 1 && measure(chars.slice(0, fit).join('')) > maxWidth) fit--;
+      lines.push(chars.slice(0, fit).join(''));
+      line = chars.slice(fit).join('');
+    }
+  }
+  lines.push(line.trimEnd());
+  return lines;
+}
+
+export class Renderer {
+  // assetUrl(path) -> the URL of a file under assets/; onWarning(text) for a missing image.
+  constructor(canvas, { assetUrl, onWarning }) {
+    this.canvas = canvas;
+    this.context = canvas.getContext('2d', { alpha: false });
+    this.assetUrl = assetUrl;
+    this.onWarning = onWarning;
+    this.records = new Float32Array(0);
+    this.strings = new Uint8Array(0);
+    this.sources = [];
+    this.clear = 'rgb(0,0,0)';
+    this.view = null;  // {scale, x, y, width, height} in device pixels, y from the bottom
+    this.images = new Map();
+    this.layouts = new Map();
+    this.glyphs = new Map();
+    this.tints = new Map();
+    this.dirty = false;
+    this.drawCount = 0;
+  }
+
+  // The engine's new draw list (views into wasm memory, copied here).
+  present(records, strings, r, g, b, a) {
+    this.records = records.slice();
+    this.strings = strings.slice();
+    this.sources = [];
+    for (let i = 0; i < this.records.length; i += FLOATS_PER_COMMAND) {
+      const offset = this.records[i + 22];
+      this.sources.push(decoder.decode(this.strings.subarray(offset, offset + this.records[i + 23])));
+    }
+    this.clear = css(r, g, b, a);
+    this.dirty = true;
+  }
+
+  setViewport(scale, x, y, width, height) {
+    this.view = { scale, x, y, width, height };
+    this.dirty = true;
+  }
+
+  // Sets the canvas's backing store to `width` x `height` device pixels.
+  resize(width, height) {
+    if (this.canvas.width === width && this.canvas.height === height) return;
+    this.canvas.width = width;
+    this.canvas.height = height;
+    this.dirty = true;
+  }
+
+  markDirty() {
+    this.dirty = true;
+  }
+
+  // Draws when something changed since the last draw; returns whether it drew.
+  drawIfDirty() {
+    if (!this.dirty || !this.view) return false;
+    this.dirty = false;
+    this.draw();
+    return true;
+  }
+
+  draw() {
+    const ctx = this.context;
+    const { width, height } = this.canvas;
+    const view = this.view;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = this.clear;
+    ctx.fillRect(0, 0, width, height);
+    ctx.save();
+    // Nothing outside the reference area: objects waiting off screen stay hidden in a
+    // landscape window or on a tall phone.
+    ctx.beginPath();
+    ctx.rect(view.x, height - view.y - view.height, view.width, view.height);
+    ctx.clip();
+    // Reference units (y up, origin lower left) to canvas pixels (y down).
+    const toCanvas = [view.scale, 0, 0, -view.scale, view.x, height - view.y];
+    const r = this.records;
+    for (let i = 0, n = 0; i < r.length; i += FLOATS_PER_COMMAND, n++) {
+      // The box is drawn in its own space with y down, centred on the origin.
+      const m = multiply(multiply(toCanvas, [r[i + 1], r[i + 2], r[i + 3], r[i + 4], r[i + 5], r[i + 6]]),
+        [1, 0, 0, -1, 0, 0]);
+      const kind = r[i];
+      if (kind === KIND_RECT || kind === KIND_ELLIPSE) this.drawShape(ctx, r, i, m, kind);
+      else if (kind === KIND_IMAGE) this.drawImage(ctx, r, i, m, this.sources[n]);
+      else if (kind === KIND_TEXT) this.drawText(ctx, r, i, m, this.sources[n]);
+    }
+    ctx.restore();
+    this.drawCount++;
+  }
+
+  drawShape(ctx, r, i, m, kind) {
+    const w = r[i + 7];
+    const h = r[i + 8];
+    ctx.setTransform(m[0], m[1], m[2], m[3], m[4], m[5]);
+    ctx.beginPath();
+    if (kind === KIND_ELLIPSE) {
+      ctx.ellipse(0, 0, Math.abs(w) / 2, Math.abs(h) / 2, 0, 0, Math.PI * 2);
+    } else {
+      const radius = Math.max(0, Math.min(r[i + 13], Math.abs(w) / 2, Math.abs(h) / 2));
+      if (radius > 0) roundedRect(ctx, -w / 2, -h / 2, w, h, radius);
+      else ctx.rect(-w / 2, -h / 2, w, h);
+    }
+    if (r[i + 12] > 0) {
+      ctx.globalAlpha = 1;
+      ctx.fillStyle = css(r[i + 9], r[i + 10], r[i + 11], r[i + 12]);
+      ctx.fill();
+    }
+    if (r[i + 18] > 0 && r[i + 17] > 0) {
+      ctx.strokeStyle = css(r[i + 14], r[i + 15], r[i + 16], r[i + 17]);
+      ctx.lineWidth = r[i + 18];
+      ctx.stroke();
+    }
+  }
+
+  // Images and glyphs take the command's colour as a tint: white leaves them as they are,
+  // anything else multiplies them (a pressed button's grey), and alpha fades them.
+  drawImage(ctx, r, i, m, source) {
+    const alpha = r[i + 12];
+    if (alpha <= 0 || !source) return;
+    const scale = Math.sqrt(Math.abs(m[0] * m[3] - m[1] * m[2]));
+    if (!(scale > 0)) return;
+    // The box in device pixels; drawn with the rotation and position of `m` only.
+    const w = Math.abs(r[i + 7]) * scale;
+    const h = Math.abs(r[i + 8]) * scale;
+    if (w < 0.5 || h < 0.5) return;
+    let paint;
+    if (source.startsWith('emoji:')) {
+      const glyph = source.slice(6);
+      paint = (target, width, height) => this.paintGlyph(target, glyph, width, height);
+    } else {
+      const image = this.image(source);
+      if (!image.complete || !image.naturalWidth) return;
+      paint = (target, width, height) => target.drawImage(image, -width / 2, -height / 2, width, height);
+    }
+    ctx.setTransform(m[0] / scale, m[1] / scale, m[2] / scale, m[3] / scale, m[4], m[5]);
+    ctx.globalAlpha = alpha;
+    const [tr, tg, tb] = [r[i + 9], r[i + 10], r[i + 11]];
+    if (tr > 0.996 && tg > 0.996 && tb > 0.996) {
+      paint(ctx, w, h);
+    } else {
+      const tinted = this.tinted(source, w, h, tr, tg, tb, paint);
+      ctx.drawImage(tinted, -w / 2, -h / 2, w, h);
+    }
+    ctx.globalAlpha = 1;
+  }
+
+  // The picture painted into an offscreen canvas of the box's size, multiplied by the tint
+  // and cut to the picture's own shape; the last few are kept, since tints change rarely.
+  tinted(source, width, height, r, g, b, paint) {
+    const w = Math.ceil(width);
+    const h = Math.ceil(height);
+    const key = `${w}x${h}|${r.toFixed(3)},${g.toFixed(3)},${b.toFixed(3)}|${source}`;
+    let canvas = this.tints.get(key);
+    if (!canvas) {
+      canvas = document.createElement('canvas');
+      canvas.width = w;
+      canvas.height = h;
+      const t = canvas.getContext('2d');
+      t.translate(w / 2, h / 2);
+      paint(t, w, h);
+      t.globalCompositeOperation = 'multiply';
+      t.fillStyle = css(r, g, b, 1);
+      t.fillRect(-w / 2, -h / 2, w, h);
+      t.globalCompositeOperation = 'destination-in';
+      paint(t, w, h);
+      if (this.tints.size >= 64) this.tints.delete(this.tints.keys().next().value);
+      this.tints.set(key, canvas);
+    }
+    return canvas;
+  }
+
+  // An image file under assets/, loading on first use; the frame is drawn again once it
+  // arrives.
+  image(path) {
+    let image = this.images.get(path);
+    if (!image) {
+      image = new Image();
+      image.decoding = 'async';
+      image.onload = () => {
+        this.tints.clear();
+        this.markDirty();
+      };
+      image.onerror = () => this.onWarning(`Image "${path}" could not be loaded`);
+      image.src = this.assetUrl(path);
+      this.images.set(path, image);
+    }
+    return image;
+  }
+
+  // A glyph in the emoji font, its ink filling a box of width x height device pixels centred
+  // on the origin of `target`; laid out in device pixels, so it is as crisp as the screen.
+  paintGlyph(target, glyph, width, height) {
+    const box = this.glyphBox(target, glyph);
+    const size = 100 * Math.min(width / box.width, height / box.height);
+    if (!(size > 0.5)) return;
+    target.fillStyle = '#fff';
+    target.font = `${size}px ${EMOJI_FONT}`;
+    target.textAlign = 'center';
+    target.textBaseline = 'alphabetic';
+    const k = size / 100;
+    target.fillText(glyph, -box.centerX * k, -box.centerY * k);
+  }
+
+  // The ink box of a glyph at 100 px: its size and the offset of its centre from the pen
+  // (centre-aligned, on the baseline), so that any glyph is drawn filling its box.
+  glyphBox(ctx, glyph) {
+    let box = this.glyphs.get(glyph);
+    if (!box) {
+      ctx.font = `100px ${EMOJI_FONT}`;
+      ctx.textAlign = 'center';
+      ctx.textBaseline = 'alphabetic';
+      const metrics = ctx.measureText(glyph);
+      const width = metrics.actualBoundingBoxLeft + metrics.actualBoundingBoxRight;
+      const height = metrics.actualBoundingBoxAscent + metrics.actualBoundingBoxDescent;
+      box = {
+        width: width > 0 ? width : 100,
+        height: height > 0 ? height : 100,
+        centerX: (metrics.actualBoundingBoxRight - metrics.actualBoundingBoxLeft) / 2,
+        centerY: (metrics.actualBoundingBoxDescent - metrics.actualBoundingBoxAscent) / 2,
+      };
+      this.glyphs.set(glyph, box);
+    }
+    return box;
+  }
+
+  drawText(ctx, r, i, m, text) {
+    if (!text || r[i + 12] <= 0) return;
+    const scale = Math.sqrt(Math.abs(m[0] * m[3] - m[1] * m[2]));
+    if (!(scale > 0)) return;
+    const w = Math.abs(r[i + 7]) * scale;
+    const h = Math.abs(r[i + 8]) * scale;
+    const flags = r[i + 21];
+    const bold = (flags & FLAG_BOLD) !== 0;
+    const layout = this.layoutText(ctx, text, r[i + 19] * scale, w, h, flags);
+    ctx.setTransform(m[0] / scale, m[1] / scale, m[2] / scale, m[3] / scale, m[4], m[5]);
+    ctx.fillStyle = css(r[i + 9], r[i + 10], r[i + 11], r[i + 12]);
+    ctx.font = `${bold ? 'bold ' : ''}${layout.size}px ${TEXT_FONT}`;
+    ctx.textBaseline = 'middle';
+    const align = r[i + 20];
+    ctx.textAlign = align === ALIGN_LEFT ? 'left' : align === ALIGN_RIGHT ? 'right' : 'center';
+    const x = align === ALIGN_LEFT ? -w / 2 : align === ALIGN_RIGHT ? w / 2 : 0;
+    const lineHeight = layout.size * LINE_HEIGHT;
+    let y = -((layout.lines.length - 1) * lineHeight) / 2;
+    for (const line of layout.lines) {
+      ctx.fillText(line, x, y);
+      y += lineHeight;
+    }
+  }
+
+  // Lines and font size (device pixels) for a text box, shrunk until it fits when asked.
+  // Cached: text changes far less often than it is drawn.
+  layoutText(ctx, text, size, width, height, flags) {
+    const key = `${size.toFixed(2)}|${width.toFixed(1)}|${height.toFixed(1)}|${flags}|${text}`;
+    let layout = this.layouts.get(key);
+    if (layout) return layout;
+    const wrap = (flags & FLAG_WRAP) !== 0;
+    const weight = (flags & FLAG_BOLD) !== 0 ? 'bold ' : '';
+    const linesAt = (s) => {
+      ctx.font = `${weight}${s}px ${TEXT_FONT}`;
+      return layoutLines(text, wrap, width, (t) => ctx.measureText(t).width);
+    };
+    const fits = (lines, s) =>
+      lines.length * s * LINE_HEIGHT <= height + 0.5 &&
+      lines.every((line) => ctx.measureText(line).width <= width + 0.5);
+    let lines = linesAt(size);
+    if ((flags & FLAG_SHRINK) !== 0 && !fits(lines, size)) {
+      // The largest size that fits, by bisection between a floor and the asked size.
+      let low = Math.max(1, size / 16);
+      let high = size;
+      for (let step = 0; step < 10; step++) {
+        const mid = (low + high) / 2;
+        if (fits(linesAt(mid), mid)) low = mid;
+        else high = mid;
+      }
+      size = low;
+      lines = linesAt(size);
+    }
+    layout = { size, lines };
+    if (this.layouts.size > 512) this.layouts.clear();
+    this.layouts.set(key, layout);
+    return layout;
+  }
+}

@@ -1,0 +1,39 @@
+# Run as a script (cmake -P) on every build: copies the page and the assets the browser
+# fetches by URL into SITE_DIR, and packs the text assets into SITE_DIR/assets.pack (format in
+# asset_pack.hpp). Files are written only when their content changed.
+
+file(GLOB_RECURSE shell_files RELATIVE ${SHELL_DIR} ${SHELL_DIR}/*)
+foreach(file ${shell_files})
+    configure_file(${SHELL_DIR}/${file} ${SITE_DIR}/${file} COPYONLY)
+endforeach()
+
+# Images and sounds are fetched one by one when first drawn or played.
+set(media_patterns "*.svg" "*.png" "*.jpg" "*.webp" "*.mp3" "*.ogg")
+set(media_globs "")
+foreach(pattern ${media_patterns})
+    list(APPEND media_globs ${SOURCE_DIR}/assets/${pattern})
+endforeach()
+file(GLOB_RECURSE media_files RELATIVE ${SOURCE_DIR}/assets ${media_globs})
+foreach(file ${media_files})
+    configure_file(${SOURCE_DIR}/assets/${file} ${SITE_DIR}/assets/${file} COPYONLY)
+endforeach()
+
+# Scenes, templates and localization tables are read by the C++ side through
+# Backend::ReadText, from one pack.
+file(GLOB_RECURSE text_files RELATIVE ${SOURCE_DIR}/assets
+    ${SOURCE_DIR}/assets/*.json ${SOURCE_DIR}/assets/*.txt ${SOURCE_DIR}/assets/*.csv)
+list(SORT text_files)
+set(pack "GAMEPACK 1\n")
+# The media files the page can fetch, so that C++ knows which exist (AssetPack::MediaListPath).
+list(SORT media_files)
+string(REPLACE ";" "\n" media_list "${media_files}")
+string(LENGTH "${media_list}" bytes)
+string(APPEND pack ".media\n${bytes}\n${media_list}\n")
+foreach(file ${text_files})
+    file(READ ${SOURCE_DIR}/assets/${file} content)
+    string(LENGTH "${content}" bytes)
+    string(APPEND pack "${file}\n${bytes}\n${content}\n")
+endforeach()
+file(WRITE ${SITE_DIR}/assets.pack.new "${pack}")
+file(COPY_FILE ${SITE_DIR}/assets.pack.new ${SITE_DIR}/assets.pack ONLY_IF_DIFFERENT)
+file(REMOVE ${SITE_DIR}/assets.pack.new)

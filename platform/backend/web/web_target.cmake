@@ -1,0 +1,53 @@
+# The web game: the engine, the game and this backend compiled to WebAssembly, with the page
+# that hosts it. Included by the root CMakeLists.txt when configured with emcmake cmake.
+# Everything a player downloads is staged in ${CMAKE_BINARY_DIR}/site, ready to serve
+# (tools/web/build_web.sh configures and builds it; ./play.sh serves it).
+
+set(WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(WEB_SITE_DIR ${CMAKE_BINARY_DIR}/site)
+
+# Size first: the whole game is one download on a phone network. Every library of the build
+# is compiled for size, with link-time optimisation and without exceptions (nothing catches
+# them on this toolchain: errors are logged, not thrown).
+set(WEB_COMPILE_OPTIONS -Oz -flto -fno-exceptions)
+get_property(web_existing_targets DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
+foreach(web_existing ${web_existing_targets})
+    get_target_property(web_existing_type ${web_existing} TYPE)
+    if(web_existing_type MATCHES "STATIC_LIBRARY|OBJECT_LIBRARY|EXECUTABLE")
+        target_compile_options(${web_existing} PRIVATE ${WEB_COMPILE_OPTIONS})
+    endif()
+endforeach()
+
+file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${WEB_DIR}/*.cpp)
+# The program: the game's entry point and this backend.
+add_executable(game_web ${WEB_SOURCES} ${CMAKE_SOURCE_DIR}/app/web_main.cpp)
+target_compile_options(game_web PRIVATE ${WEB_COMPILE_OPTIONS})
+target_link_libraries(game_web PRIVATE game platform)
+set_target_properties(game_web PROPERTIES
+    OUTPUT_NAME game
+    SUFFIX .js
+    RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE_DIR})
+target_link_options(game_web PRIVATE
+    -Oz -flto
+    --js-library=${WEB_DIR}/web_bridge.js
+    # An ES module factory (createGame) that the page imports once its loading bar is up; the
+    # page fetches the wasm itself to show progress and passes the bytes in.
+    -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME=createGame -sENVIRONMENT=web
+    -sINCOMING_MODULE_JS_API=wasmBinary,print,printErr
+    -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+    # Nothing evaluated at run time, so the page's Content-Security-Policy can forbid it.
+    -sDYNAMIC_EXECUTION=0
+    -sFILESYSTEM=0 -sSUPPORT_LONGJMP=0 -sMALLOC=emmalloc -sTEXTDECODER=2
+    -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=1MB
+    -sMIN_CHROME_VERSION=85 -sMIN_FIREFOX_VERSION=79 -sMIN_SAFARI_VERSION=140000
+    # No debug sections in what players download, whatever the build type compiled with.
+    $<$<NOT:$<CONFIG:Debug>>:-g0>)
+set_property(TARGET game_web APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/web_bridge.js)
+
+# The page, its scripts and the assets it fetches; text assets packed into assets.pack.
+add_custom_target(web_site ALL
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DSHELL_DIR=${WEB_DIR}/shell
+        -DSITE_DIR=${WEB_SITE_DIR} -P ${WEB_DIR}/stage_site.cmake
+    COMMENT "Staging the web site in ${WEB_SITE_DIR}"
+    VERBATIM)
+add_dependencies(web_site game_web)

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/component.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/ref.hpp"
+#include "platform/engine/scene_load.hpp"
+#include "startup/quillo_sdk.hpp"
+
+// The splash scene's flow: starts the ad facade and, 2.5 s of real time after the scene
+// starts, shows the login view and the splash ad; brings the player through the store
+// account login and the minors' play-time check; shows the login button until the check has
+// passed, then the start button, which loads the play scene.
+//
+// States: waiting for the stored token -> logged out (login button) or checking -> passed
+// (start button). A returning player with a stored token goes into the check without
+// pressing login. All of it runs on the main thread; the routines' continuations come in
+// later frames and end quietly once the splash scene is gone.
+class SceneLoader : public platform::Component {
+  public:
+    // Supplied by the scene.
+    platform::Ref<platform::GameObject> loginView;  // shown 2.5 s after the scene starts
+    platform::Ref<platform::GameObject> loginBtn;
+    platform::Ref<platform::GameObject> startBtn;
+
+    // true: the start button shows and the login button hides; false: the reverse.
+    void ShowStartGameBtn(bool isShow);
+    // Starts the account login; a successful one goes on into the play-time check.
+    void ClickLoginBtn();
+    // Creates and initialises a new account bridge, then starts the login-status check.
+    void InitQuillo();
+    // The login-status check: no stored token shows the login button; a token goes into the
+    // play-time check unless it has passed already for this bridge.
+    void Quillo_CheckLoginStatus();
+    // The play-time check: fetches the player's profile and starts the kit for them; with no
+    // profile the player is logged out and the login button shows.
+    void StartAntiAddiction();
+    // The kit's result: 500 passes (start button); 9002 logs out (login button); 1000, 1001,
+    // 1100 and 1200 change nothing; any other code is logged as "其他可选回调".
+    void AntiAddictionCallback(int code, const std::string& errorMsg);
+
+    // Scene changes that the game does not use but keeps at hand.
+    // Loads "1_Play" directly, replacing this scene at the end of the frame.
+    void LoadToPlay();
+    void LoadScene(const std::string& sceneName);
+    // Loads the scene in the background; this scene stays until it is loaded.
+    void LoadSceneAsync(const std::string& sceneName);
+    void ReloadCurrentScene();
+
+    // The account bridge of this scene start (tests look at its flag); nullptr before Awake.
+    QuilloSDK* quilloSDK() const { return _quilloSDK.get(); }
+
+    // The creation step: schedules the login view and splash ad, starts the ad facade, shows
+    // the login button and initialises the account bridge.
+    void Awake() override;
+    // Watches a background load until it is done.
+    void Update() override;
+
+  private:
+    std::unique_ptr<QuilloSDK> _quilloSDK;
+    std::shared_ptr<platform::SceneLoad> _sceneLoad;
+};

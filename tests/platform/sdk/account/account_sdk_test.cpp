@@ -1,0 +1,154 @@
+#include "platform/sdk/account/account_sdk.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/engine/world.hpp"
+#include "platform/prefs/preference_store.hpp"
+#include "platform/sdk/account/demo_account.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/ui_factory.hpp"
+#include "tests/platform/sdk/account/demo_screen_taps.hpp"
+#include "tests/support/world_fixture.hpp"
+
+using platform::AccessToken;
+using platform::AccountFailure;
+using platform::AccountProfile;
+using platform::AccountResult;
+using platform::AccountSdk;
+using platform::GameObject;
+
+namespace {
+
+constexpr const char* ClientId = "abcdefghij01234567";
+
+class AccountSdkTest : public WorldFixture {
+  protected:
+    AccountSdkTest() {
+        platform::ResetDemoAccount();
+        AccountSdk::InitLogin(ClientId);
+    }
+    void Login() {
+        AccountSdk::Login([this](const AccountResult<AccessToken>& result) { login = result; });
+    }
+    std::optional<AccountResult<AccessToken>> login;
+};
+
+TEST_F(AccountSdkTest, SignInStoresASessionThatSurvivesAReload) {
+    Login();
+    Step();
+    ASSERT_NE(world->Find("DemoSignInDialog"), nullptr);
+    ASSERT_TRUE(demo_taps::Tap(*world, "DemoSignInButton"));
+    EXPECT_EQ(world->Find("DemoSignInDialog"), nullptr);
+    EXPECT_FALSE(login) << "delivered inside the tap";
+    RunFor(0.5);
+    ASSERT_TRUE(login && login->ok() && login->value);
+    const AccessToken token = *login->value;
+
+    // A new run of the game on the same storage.
+    world.reset();
+    world = std::make_unique<platform::World>(&backend);
+    AccountSdk::InitLogin(ClientId);
+    std::optional<AccountResult<AccessToken>> stored;
+    std::optional<AccountResult<AccountProfile>> profile;
+    AccountSdk::GetCurrentAccessToken([&](const auto& result) { stored = result; });
+    AccountSdk::FetchCurrentProfile([&](const auto& result) { profile = result; });
+    EXPECT_FALSE(stored || profile) << "delivered inside the call";
+    RunFor(0.5);
+    ASSERT_TRUE(stored && stored->ok() && stored->value);
+    EXPECT_EQ(stored->value->kid, token.kid);
+    EXPECT_EQ(stored->value->macKey, token.macKey);
+    ASSERT_TRUE(profile && profile->ok() && profile->value);
+    EXPECT_FALSE(profile->value->unionId.empty());
+    // Its own keys only, and never the token in the log.
+    for (const auto& [key, value] : platform::Preferences().Snapshot())
+        EXPECT_TRUE(std::string_view(key).starts_with(AccountSdk::StoragePrefix)) << key;
+    EXPECT_FALSE(log.Contains(token.kid));
+    EXPECT_FALSE(log.Contains(token.macKey));
+
+    AccountSdk::Logout();
+    stored.reset();
+    AccountSdk::GetCurrentAccessToken([&](const auto& result) { stored = result; });
+    RunFor(0.5);
+    ASSERT_TRUE(stored && stored->ok());
+    EXPECT_FALSE(stored->value);
+}
+
+TEST_F(AccountSdkTest, CancelFailsWithTheCancelledAccountError) {
+    Login();
+    Step();
+    ASSERT_TRUE(demo_taps::Tap(*world, "DemoSignInCancel"));
+    RunFor(0.5);
+    ASSERT_TRUE(login && login->failure);
+    EXPECT_TRUE(login->failure->IsAccountError());
+    EXPECT_EQ(login->failure->code, AccountFailure::CodeCancelled);
+    EXPECT_FALSE(platform::Preferences().HasKey(AccountSdk::SessionKey));
+}
+
+TEST_F(AccountSdkTest, MisuseFailsWithoutAnAccountError) {
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+    };
+    for (const Case& c :
+         {Case{"a second login while the dialog shows", [this] { Login(); }},
+          Case{"a client id of the wrong form", [] { AccountSdk::InitLogin("Not-An-Id"); }}}) {
+        SCOPED_TRACE(c.what);
+        AccountSdk::InitLogin(ClientId);
+        c.before();
+        std::optional<AccountResult<AccessToken>> second;
+        AccountSdk::Login([&](const auto& result) { second = result; });
+        RunFor(0.5);
+        ASSERT_TRUE(second && second->failure);
+        EXPECT_FALSE(second->failure->IsAccountError());
+        if (GameObject* dialog = world->Find("DemoSignInDialog")) world->Destroy(dialog);
+        Step();
+    }
+    EXPECT_TRUE(log.Contains("[Account] the client id is not 18 lowercase letters and digits"));
+}
+
+TEST_F(AccountSdkTest, ADamagedSessionReadsAsSignedOut) {
+    platform::Preferences().SetString(AccountSdk::SessionKey, "{\"kid\": 3");
+    std::optional<AccountResult<AccessToken>> stored;
+    AccountSdk::GetCurrentAccessToken([&](const auto& result) { stored = result; });
+    RunFor(0.5);
+    ASSERT_TRUE(stored && stored->ok());
+    EXPECT_FALSE(stored->value);
+    EXPECT_TRUE(log.Contains("[Account] the stored session is damaged"));
+}
+
+TEST_F(AccountSdkTest, TheDialogKeepsFingersFromTheGameUiBelow) {
+    // A game button right where the dialog's sign-in button is drawn.
+    Login();
+    Step();
+    GameObject* signIn = world->Find("DemoSignInButton");
+    ASSERT_NE(signIn, nullptr);
+    const platform::Vec2 spot = demo_taps::BoundsOf(*signIn)->Center();
+    platform::Button* under = platform::ui::CreateButton(*world, nullptr, "GameButton", "Play");
+    under->GetComponent<platform::RectTransform>()->Place({0, 0}, spot, {300, 120});
+    int gameClicks = 0;
+    under->onClick.AddListener([&] { ++gameClicks; });
+    Step();
+    ASSERT_TRUE(demo_taps::Tap(*world, "DemoSignInButton"));
+    RunFor(0.5);
+    EXPECT_EQ(gameClicks, 0);
+    ASSERT_TRUE(login && login->ok());
+}
+
+TEST_F(AccountSdkTest, AFingerThatSlidesOntoAButtonDoesNotTapIt) {
+    Login();
+    Step();
+    const platform::Rect bounds = *demo_taps::BoundsOf(*world->Find("DemoSignInButton"));
+    demo_taps::Press(*world, 3, platform::PointerPhase::Down, {bounds.x - 40, bounds.y - 40});
+    demo_taps::Press(*world, 3, platform::PointerPhase::Up, bounds.Center());
+    // And one that goes down on it but is cancelled.
+    demo_taps::Press(*world, 4, platform::PointerPhase::Down, bounds.Center());
+    demo_taps::Press(*world, 4, platform::PointerPhase::Cancel, bounds.Center());
+    RunFor(0.5);
+    EXPECT_FALSE(login);
+    EXPECT_NE(world->Find("DemoSignInDialog"), nullptr);
+}
+
+}  // namespace

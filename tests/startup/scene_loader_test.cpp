@@ -1,0 +1,219 @@
+#include "startup/scene_loader.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/sdk/playtime/play_time_kit.hpp"
+#include "tests/startup/splash_scene_fixture.hpp"
+
+using platform::DemoAccountConfig;
+using platform::DemoAccountSettings;
+using platform::PlayTimeKit;
+
+namespace {
+
+using SceneLoaderTest = SplashSceneFixture;
+
+int CountLines(const platform::LogCapture& log, const std::string& text) {
+    const auto texts = log.Texts();
+    return static_cast<int>(std::count(texts.begin(), texts.end(), text));
+}
+
+TEST_F(SceneLoaderTest, ReturningPlayerGoesIntoTheCheckWithoutPressingLogin) {
+    StoreReturningPlayer();
+    DemoAccountSettings().verification = DemoAccountConfig::Verification::Adult;
+    StartSplash();
+    EXPECT_TRUE(LoginShows());
+    EXPECT_FALSE(StartShows());
+    RunFor(3);
+    EXPECT_TRUE(StartShows());
+    EXPECT_FALSE(LoginShows());
+    EXPECT_TRUE(loader->quilloSDK()->hasCheckedAntiAddiction);
+    EXPECT_EQ(PlayTimeKit::StartCount(), 1);
+    EXPECT_EQ(CountLines(log, "Login"), 0);
+}
+
+TEST_F(SceneLoaderTest, NewPlayerLogsInPassesTheCheckOnceAndSeesTheStartButton) {
+    StartSplash();
+    RunFor(1);
+    EXPECT_TRUE(LoginShows());
+    EXPECT_EQ(world->Find("DemoVerifyDialog"), nullptr);
+    ClickLogin();
+    EXPECT_EQ(CountLines(log, "Login"), 1);
+    Step();
+    ASSERT_TRUE(Tap("DemoSignInButton"));
+    RunFor(1);
+    ASSERT_TRUE(Tap("DemoAgeAdult"));
+    RunFor(1);
+    EXPECT_TRUE(StartShows());
+    EXPECT_FALSE(LoginShows());
+    // Started by the login's callback alone, not a second time by the bridge.
+    EXPECT_EQ(PlayTimeKit::StartCount(), 1);
+    EXPECT_FALSE(log.Contains("already running"));
+    EXPECT_TRUE(log.Texts(platform::LogLevel::Error).empty());
+
+    // The token is a secret: none of it reaches the log.
+    const auto session = nlohmann::json::parse(
+        platform::Preferences().GetString(platform::AccountSdk::SessionKey), nullptr, false);
+    ASSERT_TRUE(session.is_object());
+    for (const char* secret : {"kid", "macKey"}) {
+        const std::string value = session.value(secret, "");
+        ASSERT_FALSE(value.empty());
+        EXPECT_FALSE(log.Contains(value)) << secret;
+    }
+}
+
+TEST_F(SceneLoaderTest, CancelledLoginLogsTheAccountErrorAndKeepsTheLoginButton) {
+    StartSplash();
+    RunFor(1);
+    ClickLogin();
+    Step();
+    ASSERT_TRUE(Tap("DemoSignInCancel"));
+    RunFor(1);
+    const auto texts = log.Texts();
+    const auto error =
+        std::find(texts.begin(), texts.end(),
+                  "encounter exception: 80002 message: the player cancelled the login");
+    ASSERT_NE(error, texts.end());
+    ASSERT_NE(error + 1, texts.end());
+    EXPECT_EQ(*(error + 1), "取消登录");
+    EXPECT_TRUE(LoginShows());
+    EXPECT_FALSE(StartShows());
+    EXPECT_EQ(PlayTimeKit::StartCount(), 0);
+    // The button works again.
+    DemoAccountSettings().signIn = DemoAccountConfig::SignIn::Accept;
+    DemoAccountSettings().verification = DemoAccountConfig::Verification::Adult;
+    ClickLogin();
+    RunFor(3);
+    EXPECT_TRUE(StartShows());
+}
+
+struct KitCase {
+    const char* what;
+    DemoAccountConfig::Verification verification;
+    std::optional<int> kitResult;
+    const char* clock;
+    bool startShows;
+    bool otherLogged;  // "其他可选回调"
+    bool loggedOut;
+};
+
+class SceneLoaderKitResults : public SplashSceneFixture,
+                              public ::testing::WithParamInterface<KitCase> {};
+
+TEST_P(SceneLoaderKitResults, ReactsToTheCode) {
+    const KitCase& c = GetParam();
+    StoreReturningPlayer();
+    DemoAccountSettings().verification = c.verification;
+    DemoAccountSettings().kitResult = c.kitResult;
+    DemoAccountSettings().clockMinutes = *platform::ParseClockMinutes(c.clock);
+    StartSplash();
+    RunFor(3);
+    EXPECT_EQ(PlayTimeKit::StartCount(), 1);
+    EXPECT_FALSE(PlayTimeKit::IsChecking());
+    EXPECT_EQ(StartShows(), c.startShows);
+    EXPECT_EQ(LoginShows(), !c.startShows);
+    EXPECT_EQ(log.Contains("其他可选回调"), c.otherLogged);
+    EXPECT_EQ(HasSession(), !c.loggedOut);
+    EXPECT_EQ(loader->quilloSDK()->hasCheckedAntiAddiction, c.startShows);
+}
+
+using V = DemoAccountConfig::Verification;
+INSTANTIATE_TEST_SUITE_P(
+    Codes, SceneLoaderKitResults,
+    ::testing::Values(
+        KitCase{"adult_500", V::Adult, std::nullopt, "21:30", true, false, false},
+        KitCase{"minor_in_period_500", V::Minor, std::nullopt, "20:30", true, false, false},
+        KitCase{"minor_late_1030", V::Minor, std::nullopt, "21:30", false, true, false},
+        KitCase{"minor_early_1030", V::Minor, std::nullopt, "19:59", false, true, false},
+        KitCase{"child_1100", V::Child, std::nullopt, "20:30", false, false, false},
+        KitCase{"stopped_9002", V::Stop, std::nullopt, "20:30", false, false, true},
+        KitCase{"exited_1000", V::Ask, 1000, "20:30", false, false, false},
+        KitCase{"switch_1001", V::Ask, 1001, "20:30", false, false, false},
+        KitCase{"duration_1050", V::Ask, 1050, "20:30", false, true, false},
+        KitCase{"network_1200", V::Ask, 1200, "20:30", false, false, false}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(SceneLoaderTest, FailedTokenQueryOrProfileFetchLeadToTheLoginButton) {
+    struct Case {
+        bool tokenFails;
+        bool profileFails;
+        const char* line;
+        bool loggedOut;
+    };
+    for (const Case& c : {Case{true, false, "本地无有效 token", false},
+                          Case{false, true,
+                               "获取 Profile 信息出现异常：account error 80003: network error "
+                               "while fetching the profile",
+                               true}}) {
+        SCOPED_TRACE(c.line);
+        StoreReturningPlayer();
+        DemoAccountSettings().tokenQueryFails = c.tokenFails;
+        DemoAccountSettings().profileFails = c.profileFails;
+        StartSplash();
+        RunFor(2);
+        const auto texts = log.Texts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.line), texts.end());
+        EXPECT_TRUE(LoginShows());
+        EXPECT_EQ(PlayTimeKit::StartCount(), 0);
+        EXPECT_EQ(HasSession(), !c.loggedOut);
+        platform::AccountSdk::Logout();
+        platform::ResetDemoAccount();
+        log.Clear();
+    }
+}
+
+TEST_F(SceneLoaderTest, LoginViewAndSplashAdComeAfterTwoAndAHalfSecondsEvenWhilePaused) {
+    world->SetTimeScale(0);
+    StartSplash();
+    RunFor(2.4);
+    EXPECT_FALSE(loginView->activeSelf());
+    EXPECT_FALSE(log.Contains("开屏广告"));
+    RunFor(0.1);
+    EXPECT_TRUE(loginView->activeSelf());
+    EXPECT_TRUE(log.Contains("开屏广告"));
+    EXPECT_EQ(world->time().time, 0);
+}
+
+TEST_F(SceneLoaderTest, StartButtonLoadsThePlaySceneInTheBackground) {
+    StoreReturningPlayer();
+    DemoAccountSettings().verification = DemoAccountConfig::Verification::Adult;
+    StartSplash();
+    RunFor(3);
+    ASSERT_TRUE(StartShows());
+    ClickStart();
+    // The splash scene stays on while the play scene is read.
+    int framesWithSplash = 0;
+    while (world->ActiveSceneName() == "0_Splash" && framesWithSplash < 10) {
+        EXPECT_TRUE(loader) << "the splash scene went before the play scene was loaded";
+        Step();
+        ++framesWithSplash;
+    }
+    EXPECT_GE(framesWithSplash, 1);
+    EXPECT_EQ(world->ActiveSceneName(), "1_Play");
+    EXPECT_NE(world->Find("PlayRoot"), nullptr);
+    EXPECT_FALSE(loader);
+}
+
+TEST_F(SceneLoaderTest, ResultsArrivingAfterTheSplashSceneIsGoneChangeNothing) {
+    StoreReturningPlayer();
+    DemoAccountSettings().verification = DemoAccountConfig::Verification::Stop;
+    StartSplash();
+    RunFor(1);
+    ASSERT_NE(world->Find("DemoVerifyDialog"), nullptr);
+    world->LoadScene("1_Play");
+    Step();
+    ASSERT_FALSE(loader);
+    RunFor(3);
+    // The kit's screen outlived the scene and was answered; the stop would have logged the
+    // player out through the scene loader, which is gone.
+    EXPECT_EQ(world->Find("DemoVerifyDialog"), nullptr);
+    EXPECT_FALSE(PlayTimeKit::IsChecking());
+    EXPECT_TRUE(HasSession());
+    EXPECT_EQ(world->ActiveSceneName(), "1_Play");
+}
+
+}  // namespace

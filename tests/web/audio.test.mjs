@@ -1,0 +1,53 @@
+// Sound through WebAudio: locked until the player's first touch, then clicks and music from
+// assets/Sounds, music that pauses and resumes, and silence while the tab is hidden.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { center, findOne, openGame, phonePage, sharedBrowser, until } from './support/harness.mjs';
+
+const shared = sharedBrowser({ before, after });
+
+// Reads the page without counting as the player's gesture (page.evaluate would).
+async function quietly(cdp, expression) {
+  const { result } = await cdp.send('Runtime.evaluate', { expression, returnByValue: true, userGesture: false });
+  return result.value;
+}
+
+async function tap(page, name) {
+  const at = center((await findOne(page, name)).rect);
+  await page.touchscreen.tap(at.x, at.y);
+}
+
+test('audio is locked until the first touch, then clicks and music play', async () => {
+  const { context, page, cdp, problems } = await phonePage(shared.browser);
+  await openGame(page, shared.url, { scene: 'WebTest' });
+  const locked = await quietly(cdp, 'game.audio()');
+  assert.equal(locked.unlocked, false);
+  assert.notEqual(locked.state, 'running');
+
+  await tap(page, 'TapButton');
+  const unlocked = await until(page, () => {
+    const audio = game.audio();
+    return audio.unlocked && audio.oneShots > 0 && audio;
+  });
+  assert.equal(unlocked.state, 'running');
+
+  await tap(page, 'MusicButton');
+  const playing = await until(page, () => game.audio().players[1]?.state === 'playing' && game.audio().players[1]);
+  assert.deepEqual(playing, { clip: 'Sounds/bgm1', state: 'playing', loop: true });
+  await tap(page, 'MusicButton');
+  await until(page, () => game.audio().players[1].state === 'paused');
+  await tap(page, 'MusicButton');
+  await until(page, () => game.audio().players[1].state === 'playing');
+
+  // The browser reports the tab hidden, then shown again.
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await setHidden(true);
+  await until(page, () => game.audio().state === 'suspended');
+  await setHidden(false);
+  await until(page, () => game.audio().state === 'running' && game.audio().players[1].state === 'playing');
+  assert.deepEqual(problems, []);
+  await context.close();
+});

@@ -1,0 +1,90 @@
+// Level 1 as a player plays it on a phone: home, play, the riddle's title dragged into the box
+// with a real finger, the success view with its sound, then the next page. Screenshots of the
+// play view and of the success view go to test-artifacts/.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import {
+  center, findOne, moveFingers, openGame, phonePage, screenshot, sharedBrowser, touch, until,
+} from './support/harness.mjs';
+
+const shared = sharedBrowser({ before, after });
+
+// Until the splash scene hands over to it, the play scene is opened by its name.
+const PLAY_SCENE = '1_Play';
+
+// The one active object `query` with a rectangle on screen, once there is one.
+const shown = (page, query) => until(page, (q) => {
+  const found = game.find(q).filter((o) => o.active && o.rect);
+  return found.length === 1 && found[0];
+}, query, 10000);
+
+// Some frames of the game, so that animations in progress can end.
+async function frames(page, count) {
+  const now = await page.evaluate(() => game.frames);
+  await until(page, (n) => game.frames >= n, now + count);
+}
+
+test('level 1 is solved by dragging its own title into the box', async () => {
+  const { context, page, cdp, problems } = await phonePage(shared.browser, { locale: 'zh-CN' });
+  const clips = [];
+  page.on('request', (request) => {
+    const match = /\/Sounds\/([^/]+)\.mp3$/.exec(request.url());
+    if (match) clips.push(match[1]);
+  });
+  await openGame(page, shared.url, { scene: PLAY_SCENE });
+
+  // Home: the play button.
+  const play = await shown(page, 'HomeView/PlayButton');
+  const label = await findOne(page, 'PlayButton/Label');
+  assert.equal(label.text, '开始游戏');
+  await frames(page, 30);
+  await screenshot(page, 'home.png');
+  await page.touchscreen.tap(center(play.rect).x, center(play.rect).y);
+
+  // The level, then its title: it appears a moment after the level.
+  const box = await shown(page, 'Level1/Box');
+  const title = await shown(page, 'Level1/TitleCN');
+  assert.equal(title.text, '盒子空空的，放点东西进去吧');
+  assert.equal((await page.evaluate(() => game.find('Level1/TitleEN')))[0].active, false);
+  await shown(page, 'BottomBar/SkipButton');
+  await frames(page, 40);
+  await screenshot(page, 'play-level1.png');
+
+  // A finger takes the title and drops it in the box.
+  const { oneShots } = await page.evaluate(() => game.audio());
+  const from = center(title.rect);
+  const to = center(box.rect);
+  await touch(cdp, 'touchStart', [{ id: 1, ...from }]);
+  await moveFingers(cdp, [1], [from], [to], 16);
+  await touch(cdp, 'touchEnd', [{ id: 1, ...to }]);
+
+  // The correct mark grows, then the success view opens with its sound.
+  await shown(page, 'Level1/CorrectMark');
+  const next = await shown(page, 'SuccessView/Card/NextButton');
+  const heard = await until(page, (before) => {
+    const audio = game.audio();
+    return audio.oneShots >= before + 2 && audio.oneShots;
+  }, oneShots);
+  assert.ok(heard >= oneShots + 2, 'the correct and success sounds played');
+  assert.ok(clips.includes('correct'), `clips fetched: ${clips}`);
+  assert.ok(clips.includes('success'), `clips fetched: ${clips}`);
+  const summary = await findOne(page, 'SuccessView/Card/Summary');
+  assert.match(summary.text, /标题本身就是答案/);
+  assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 2);
+  await frames(page, 40);
+  await screenshot(page, 'success-level1.png');
+
+  // Next: the closing page, without a title.
+  await page.touchscreen.tap(center(next.rect).x, center(next.rect).y);
+  const page2 = await shown(page, 'LevelArea/Level/LevelContinue');
+  assert.ok(page2.rect.w > 0);
+  await until(page, () => game.find('PlayView/TitleBar').every((o) => !o.active));
+  await until(page, () => game.find('Level1').length === 0);
+  await frames(page, 40);
+  await screenshot(page, 'coming-soon.png');
+
+  const errors = await page.evaluate(() => game.log().filter((l) => l.level === 'error'));
+  assert.deepEqual(errors, []);
+  assert.deepEqual(problems, []);
+  await context.close();
+});

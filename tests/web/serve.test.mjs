@@ -1,0 +1,60 @@
+// The play command's static server (tools/web/serve.py): prints its address, serves wasm with
+// the type browsers compile it under, and serves HTTPS with a certificate it makes itself.
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { get as httpsGet } from 'node:https';
+import path from 'node:path';
+import { createInterface } from 'node:readline';
+import { test } from 'node:test';
+import { repoRoot, siteDir } from './support/harness.mjs';
+
+async function serve(args) {
+  const child = spawn('python3', [path.join(repoRoot, 'tools/web/serve.py'), '--directory', siteDir,
+    '--quiet', ...args], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const lines = createInterface({ input: child.stdout });
+  const address = await new Promise((resolve, reject) => {
+    child.once('exit', (code) => reject(new Error(`serve.py exited with ${code}`)));
+    lines.once('line', resolve);
+  });
+  lines.on('line', () => {});
+  return {
+    address,
+    stop: () => new Promise((resolve) => {
+      child.once('exit', resolve);
+      child.kill('SIGTERM');
+    }),
+  };
+}
+
+test('serves the game over HTTP at the address it prints, wasm as application/wasm', async () => {
+  const server = await serve(['--host', '127.0.0.1', '--port', '0']);
+  try {
+    assert.match(server.address, /^http:\/\/127\.0\.0\.1:\d+\/$/);
+    const wasm = await fetch(new URL('game.wasm', server.address));
+    assert.equal(wasm.status, 200);
+    assert.equal(wasm.headers.get('content-type'), 'application/wasm');
+    assert.ok(await WebAssembly.validate(new Uint8Array(await wasm.arrayBuffer())));
+    const page = await fetch(server.address);
+    assert.match(await page.text(), /<canvas id="game"/);
+  } finally {
+    await server.stop();
+  }
+});
+
+test('serves HTTPS with a certificate made on the spot', async () => {
+  const server = await serve(['--host', '127.0.0.1', '--port', '0', '--https']);
+  try {
+    assert.match(server.address, /^https:\/\/127\.0\.0\.1:\d+\/$/);
+    const response = await new Promise((resolve, reject) => {
+      httpsGet(new URL('game.wasm', server.address), { rejectUnauthorized: false }, (res) => {
+        res.resume();
+        resolve({ status: res.statusCode, type: res.headers['content-type'], cert: res.socket.getPeerCertificate() });
+      }).on('error', reject);
+    });
+    assert.equal(response.status, 200);
+    assert.equal(response.type, 'application/wasm');
+    assert.match(response.cert.subjectaltname, /IP Address:127\.0\.0\.1/);
+  } finally {
+    await server.stop();
+  }
+});

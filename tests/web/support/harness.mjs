@@ -1,0 +1,179 @@
+// Shared set-up of the browser tests: a static server for the built site, Debian's Chromium
+// driven by playwright-core at a phone's viewport, and real input through the DevTools
+// protocol.
+import { spawn } from 'node:child_process';
+import { accessSync, constants, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { createInterface } from 'node:readline';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+export const repoRoot = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
+export const siteDir = process.env.WEB_SITE_DIR ||
+  path.resolve(repoRoot, process.env.WEB_BUILD_DIR || 'build/web', 'site');
+export const artifactsDir = path.join(repoRoot, 'test-artifacts');
+
+export const PHONE = {
+  viewport: { width: 393, height: 873 },
+  deviceScaleFactor: 2.75,
+  isMobile: true,
+  hasTouch: true,
+};
+
+// CHROMIUM_PATH, or the first chromium on PATH.
+export function findChromium() {
+  if (process.env.CHROMIUM_PATH) return process.env.CHROMIUM_PATH;
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      const candidate = path.join(dir, name);
+      try {
+        accessSync(candidate, constants.X_OK);
+        return candidate;
+      } catch {
+        // Not here.
+      }
+    }
+  }
+  throw new Error('No chromium on PATH; install it (apt-get install chromium) or set CHROMIUM_PATH');
+}
+
+// The play command's own server (tools/web/serve.py) on a free port of 127.0.0.1.
+export async function startServer() {
+  const child = spawn('python3', [path.join(repoRoot, 'tools/web/serve.py'), '--directory', siteDir,
+    '--host', '127.0.0.1', '--port', '0', '--quiet'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const lines = createInterface({ input: child.stdout });
+  const url = await new Promise((resolve, reject) => {
+    child.once('exit', (code) => reject(new Error(`serve.py exited with ${code}`)));
+    lines.once('line', resolve);
+  });
+  lines.on('line', () => {});  // keep the pipe drained
+  // A test run that is stopped half-way must not leave the server behind.
+  const orphanGuard = () => child.kill('SIGTERM');
+  process.once('exit', orphanGuard);
+  child.once('exit', () => process.off('exit', orphanGuard));
+  if (!/^http:\/\/127\.0\.0\.1:\d+\/$/.test(url)) throw new Error(`serve.py printed ${url}`);
+  return {
+    url,
+    stop: () => new Promise((resolve) => {
+      if (child.exitCode !== null) return resolve();
+      child.once('exit', resolve);
+      child.kill('SIGTERM');
+    }),
+  };
+}
+
+export async function launchBrowser() {
+  return chromium.launch({
+    executablePath: findChromium(),
+    headless: true,
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync'],
+  });
+}
+
+// A phone-sized page whose console errors and CSP violations are collected; `locale` sets
+// the browser's language (navigator.language).
+export async function phonePage(browser, { initScript, locale } = {}) {
+  const context = await browser.newContext({ ...PHONE, ...(locale ? { locale } : {}) });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(`console: ${message.text()}`);
+  });
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  await page.addInitScript(() => {
+    document.addEventListener('securitypolicyviolation', (e) => {
+      console.error(`CSP violation: ${e.violatedDirective} ${e.blockedURI}`);
+    });
+  });
+  if (initScript) await page.addInitScript(initScript);
+  const cdp = await context.newCDPSession(page);
+  return { context, page, cdp, problems };
+}
+
+// Opens the game (optionally one scene of it) and waits for its first frame.
+export async function openGame(page, baseUrl, { scene } = {}) {
+  const url = scene ? `${baseUrl}?scene=${encodeURIComponent(scene)}` : baseUrl;
+  await page.goto(url);
+  const started = await page.waitForFunction(
+    () => (window.game && window.game.ready) ||
+      (document.getElementById('loading').classList.contains('failed') && 'failed'),
+    null, { timeout: 30000 });
+  if (await started.jsonValue() === 'failed') {
+    throw new Error(`the game did not start: ${await page.textContent('#loading')}`);
+  }
+}
+
+// The one object of the active scene named (or ending in the path) `query`.
+export async function findOne(page, query) {
+  const found = await page.evaluate((q) => window.game.find(q), query);
+  if (found.length !== 1) throw new Error(`game.find(${JSON.stringify(query)}) gave ${found.length} objects`);
+  return found[0];
+}
+
+export const center = (rect) => ({ x: rect.x + rect.w / 2, y: rect.y + rect.h / 2 });
+
+// Touch points through the DevTools protocol, as a touchscreen sends them. `points` lists
+// only the fingers that change, each {id, x, y} in CSS pixels.
+export async function touch(cdp, type, points) {
+  await cdp.send('Input.dispatchTouchEvent', {
+    type,
+    touchPoints: points.map((p) => ({ id: p.id, x: p.x, y: p.y, radiusX: 4, radiusY: 4, force: 1 })),
+  });
+}
+
+// Fingers moving from `from` to `to` (arrays of {x, y}, one per finger) in `steps` moves.
+export async function moveFingers(cdp, ids, from, to, steps) {
+  for (let s = 1; s <= steps; s++) {
+    const t = s / steps;
+    await touch(cdp, 'touchMove', ids.map((id, i) => ({
+      id, x: from[i].x + (to[i].x - from[i].x) * t, y: from[i].y + (to[i].y - from[i].y) * t,
+    })));
+  }
+}
+
+// A picture of the page as the player sees it, once the loading screen has gone.
+export async function screenshot(page, name) {
+  mkdirSync(artifactsDir, { recursive: true });
+  await page.waitForSelector('#loading', { state: 'hidden' });
+  const file = path.join(artifactsDir, name);
+  await page.screenshot({ path: file });
+  return file;
+}
+
+// Waits until `predicate(game)` (run in the page) is true, and returns its value.
+export async function until(page, predicate, arg, timeout = 5000) {
+  const handle = await page.waitForFunction(predicate, arg, { timeout, polling: 16 });
+  return handle.jsonValue();
+}
+
+// Figures a test measured (times, sizes), printed and kept in test-artifacts/web-metrics.json;
+// never asserted.
+export function record(name, value) {
+  mkdirSync(artifactsDir, { recursive: true });
+  const file = path.join(artifactsDir, 'web-metrics.json');
+  let all = {};
+  try {
+    all = JSON.parse(readFileSync(file, 'utf8'));
+  } catch {
+    // First figure of the run.
+  }
+  all[name] = value;
+  writeFileSync(file, `${JSON.stringify(all, null, 2)}\n`);
+  console.log(`# ${name}: ${JSON.stringify(value)}`);
+}
+
+// One server and one browser for all tests of a file, closed after them.
+export function sharedBrowser({ before, after }) {
+  const shared = {};
+  before(async () => {
+    shared.server = await startServer();
+    shared.browser = await launchBrowser();
+    shared.url = shared.server.url;
+  });
+  after(async () => {
+    if (shared.browser) await shared.browser.close();
+    if (shared.server) await shared.server.stop();
+  });
+  return shared;
+}

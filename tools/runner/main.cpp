@@ -1,0 +1,91 @@
+// The headless runner: loads a scene from assets/ on the headless backend and steps frames,
+// printing the log. For trying scenes without a browser and for smoke runs in scripts.
+//
+//   game_runner [--scene NAME] [--frames N] [--assets DIR] [--seconds-per-frame S]
+//
+// Exits 1 when the scene cannot be loaded or an error line was logged, else 0.
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/component_registration.hpp"
+#include "core/data.hpp"
+#include "platform/backend/headless/headless_backend.hpp"
+#include "platform/data/template_cache.hpp"
+#include "platform/engine/log.hpp"
+#include "platform/engine/world.hpp"
+
+namespace {
+
+// Prints every line and remembers whether an error was among them.
+class PrintingSink : public platform::LogSink {
+public:
+    void Write(platform::LogLevel level, std::string_view text) override {
+        const char* prefix = level == platform::LogLevel::Error     ? "error: "
+                             : level == platform::LogLevel::Warning ? "warning: "
+                                                                    : "";
+        std::printf("%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+        if (level == platform::LogLevel::Error) sawError = true;
+    }
+    bool sawError = false;
+};
+
+struct Options {
+    std::string scene{Data::scene_splash};
+    long frames = 600;
+    double secondsPerFrame = 1.0 / 60.0;
+    std::string assets = "assets";
+};
+
+bool Parse(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--scene" && hasValue) {
+            options.scene = argv[++i];
+        } else if (arg == "--frames" && hasValue) {
+            options.frames = std::strtol(argv[++i], nullptr, 10);
+        } else if (arg == "--seconds-per-frame" && hasValue) {
+            options.secondsPerFrame = std::strtod(argv[++i], nullptr);
+        } else if (arg == "--assets" && hasValue) {
+            options.assets = argv[++i];
+        } else {
+            std::fprintf(stderr,
+                         "usage: game_runner [--scene NAME] [--frames N] [--assets DIR] "
+                         "[--seconds-per-frame S]\n");
+            return false;
+        }
+    }
+    return options.frames >= 0 && options.secondsPerFrame > 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!Parse(argc, argv, options)) return 2;
+
+    PrintingSink sink;
+    platform::SetLogSink(&sink);
+    platform::HeadlessBackend backend(options.assets);
+    RegisterAllComponents();
+    auto templates = std::make_shared<platform::TemplateCache>(
+        [&backend](std::string_view path) { return backend.ReadText(path); });
+    int exitCode = 0;
+    {
+        platform::World world(&backend);
+        world.SetSceneSource(templates->MakeSceneSource());
+        if (!world.LoadScene(options.scene)) {
+            exitCode = 1;
+        } else {
+            for (long frame = 0; frame < options.frames; ++frame) world.Step(options.secondsPerFrame);
+            std::printf("ran %ld frames of scene '%s' (%zu draw commands in the last frame)\n",
+                        options.frames, world.ActiveSceneName().c_str(),
+                        world.drawList().commands.size());
+        }
+    }
+    platform::SetLogSink(nullptr);
+    return exitCode != 0 || sink.sawError ? 1 : 0;
+}

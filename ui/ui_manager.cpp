@@ -1,0 +1,233 @@
+#include "ui/ui_manager.hpp"
+
+#include <string>
+
+#include "ads/ads_manager.hpp"
+#include "core/build_settings.hpp"
+#include "core/data.hpp"
+#include "core/game_manager.hpp"
+#include "platform/engine/color.hpp"
+#include "platform/i18n/localization_token.hpp"
+#include "platform/i18n/localized_text.hpp"
+#include "platform/tween/tween_runner.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/popups.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/toggle.hpp"
+#include "platform/ui/tooltip_trigger.hpp"
+#include "platform/ui/view.hpp"
+
+namespace {
+
+constexpr platform::Color Red{1, 0, 0, 1};
+constexpr platform::Color White{1, 1, 1, 1};
+
+template <class T>
+platform::GameObject* NodeOf(const platform::Ref<T>& ref) {
+    T* component = ref.get();
+    return component ? &component->gameObject() : nullptr;
+}
+
+void SetActive(platform::GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+template <class T>
+void SetNodeActive(const platform::Ref<T>& ref, bool active) {
+    SetActive(NodeOf(ref), active);
+}
+
+void SetChildActive(const platform::Ref<platform::Button>& button, std::size_t index,
+                    bool active) {
+    platform::GameObject* node = NodeOf(button);
+    if (node && index < node->ChildCount()) node->Child(index)->SetActive(active);
+}
+
+// Offer marks (children 1 and 2) shown while locked, the unlocked mark (child 3) after.
+void ShowTipMarks(const platform::Ref<platform::Button>& button, bool locked) {
+    SetChildActive(button, 1, locked);
+    SetChildActive(button, 2, locked);
+    SetChildActive(button, 3, !locked);
+}
+
+platform::Ref<platform::LocalizedText> LocalizedTextOf(const platform::Ref<platform::Text>& label) {
+    platform::GameObject* node = NodeOf(label);
+    return node ? node->GetComponent<platform::LocalizedText>() : nullptr;
+}
+
+void SetCoinText(const platform::Ref<platform::Text>& label) {
+    if (label) label->SetText(std::to_string(Data::Coins()));
+}
+
+}  // namespace
+
+void UIManager::Awake() {
+    BindButtons();
+    titleTransition = LocalizedTextOf(titleText);
+    tipTransition1 = LocalizedTextOf(tipText1);
+    tipTransition2 = LocalizedTextOf(tipText2);
+    summaryTransition = LocalizedTextOf(summaryText);
+    PreparePanels();
+}
+
+void UIManager::BindButtons() {
+    // Listeners of the game flow go to the GameManager in use now; the ones of this screen
+    // are (UIManager, method) pairs, so a level can take one off and put it back.
+    GameManager* game = GameManager::Instance();
+    if (playButton && game) playButton->onClick.AddListener(game, &GameManager::StartGame);
+    if (levelSelectButton)
+        levelSelectButton->onClick.AddListener(this, &UIManager::ShowLevelSelect);
+    if (signInButton) signInButton->onClick.AddListener(this, &UIManager::ShowSignIn);
+    if (skipButton)
+        skipButton->onClick.AddListener(this, &UIManager::OnSkipLevelButtonClicked);
+    if (nextButton && game) nextButton->onClick.AddListener(game, &GameManager::EnterNextLevel);
+    if (homeButton) {
+        const platform::Ref<UIManager> self(this);
+        homeButton->onClick.AddListener(this, [self] {
+            if (UIManager* ui = self.get()) ui->ShowHome(true);
+        });
+    }
+}
+
+void UIManager::PreparePanels() {
+    SetNodeActive(skipButton, false);
+    SetNodeActive(tooltipButton, false);
+    SetActive(areaLvObject.get(), false);
+    // The library animates these views only once their objects have woken; each view keeps
+    // the visibility its scene gives it.
+    SetNodeActive(successView, true);
+    SetNodeActive(settingView, true);
+    SetNodeActive(levelView, true);
+    SetNodeActive(signInView, true);
+    SetActive(titleObject.get(), true);
+    SetNodeActive(skipButton, false);
+    SetNodeActive(tipsContainer, true);
+    SetNodeActive(homeButton, false);
+    if (leftButton) leftButton->SetInteractable(false);
+}
+
+void UIManager::Update() {
+    if (world().input().KeyPressedThisFrame("KeyT") && errorPopup) errorPopup->ShowTooltip();
+}
+
+void UIManager::ShowHome(bool isShow) {
+    if (isShow) {
+        if (homeView) homeView->Show();
+        if (playView) playView->Hide();
+        if (successView) successView->Hide();
+    } else {
+        if (homeView) homeView->Hide();
+        if (playView) playView->Show();
+    }
+    if (layoutTopContainer) layoutTopContainer->Hide();
+    if (layoutBottomContainer) layoutBottomContainer->Hide();
+
+    const platform::Ref<UIManager> self(this);
+    world().Get<platform::TweenRunner>().DelayedCall(
+        ModeSwitchDelay,
+        [self, isShow] {
+            UIManager* ui = self.get();
+            if (!ui) return;
+            SetActive(ui->areaLvObject.get(), !isShow);
+            SetNodeActive(ui->tooltipButton, !isShow);
+            SetNodeActive(ui->skipButton, !isShow);
+            SetNodeActive(ui->signInButton, isShow);
+            // Both bars were hidden above, so toggling brings them back.
+            if (ui->layoutTopContainer) ui->layoutTopContainer->Toggle(!isShow);
+            if (ui->layoutBottomContainer) ui->layoutBottomContainer->Toggle(!isShow);
+        },
+        true, this);
+
+    if (settingView) settingView->Hide();
+    SetNodeActive(homeButton, !isShow);
+}
+
+void UIManager::ShowSuccess(bool isShow) {
+    if (playView) playView->Toggle(!isShow);
+    if (successView) {
+        if (isShow)
+            successView->Show();
+        else
+            successView->Hide();
+    }
+    if (layoutTopContainer) layoutTopContainer->Show(isShow);
+    if (layoutBottomContainer) layoutBottomContainer->Toggle(!isShow);
+}
+
+void UIManager::UpdateLevelInfo(int level) {
+    if (lvToken) lvToken->SetValue(std::to_string(level));
+    // Waking the label again makes it rebuild its text with the new number.
+    if (platform::GameObject* label = NodeOf(game_LvText)) {
+        label->SetActive(false);
+        label->SetActive(true);
+    }
+}
+
+void UIManager::UpdateCoinsInfo() {
+    SetCoinText(game_CoinText);
+    SetCoinText(home_CoinText);
+    SetCoinText(checkIn_CoinText);
+    if (skipButtonText)
+        skipButtonText->TweenColor(Data::Coins() < Data::SkipLevelCost ? Red : White,
+                                   PriceColorSeconds);
+    if (tipButtonText)
+        tipButtonText->TweenColor(Data::Coins() < Data::TipsCost ? Red : White,
+                                  PriceColorSeconds);
+}
+
+void UIManager::SetUIText(int levelNumber) {
+    const std::string number = std::to_string(levelNumber);
+    if (titleTransition) titleTransition->SetTranslationName("Title_" + number);
+    if (tipTransition1) tipTransition1->SetTranslationName("Hint1_" + number);
+    if (tipTransition2) tipTransition2->SetTranslationName("Hint2_" + number);
+    if (summaryTransition) summaryTransition->SetTranslationName("Summary_" + number);
+}
+
+void UIManager::ShowErrorTip() { platform::Popups::ShowIn(world(), "ErrorPopup"); }
+
+void UIManager::ShowErrorAdVideo() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->PlayFullScreenVideoAd();
+    if (GameManager* game = GameManager::Instance()) {
+        game->errorCount = GameManager::ErrorChances;
+        game->isErrorVideoPlayed = true;
+    }
+}
+
+void UIManager::ResetTips() {
+    SetActive(tipDefault1.get(), true);
+    SetActive(tipDefault2.get(), true);
+    SetNodeActive(tipText1, false);
+    SetNodeActive(tipText2, false);
+    if (tipButton1) tipButton1->SetInteractable(true);
+    if (tipButton2) tipButton2->SetInteractable(true);
+    isGetTip = false;
+    ShowTipMarks(tipButton1, true);
+    ShowTipMarks(tipButton2, true);
+}
+
+void UIManager::ShowTips(int index) {
+    if (index == 1) {
+        SetActive(tipDefault1.get(), false);
+        SetNodeActive(tipText1, true);
+        ShowTipMarks(tipButton1, false);
+    } else if (index == 2) {
+        SetActive(tipDefault2.get(), false);
+        SetNodeActive(tipText2, true);
+        ShowTipMarks(tipButton2, false);
+        if (tipButton2) tipButton2->SetInteractable(false);
+    }
+}
+
+void UIManager::OpenPrivacyPolicy() {
+    const std::string url = BuildSettings::Text("privacyPolicyUrl");
+    if (url.empty()) return;
+    if (platform::Backend* backend = world().backend()) backend->OpenUrl(url);
+}
+
+void UIManager::ShowLevelSelect() {}
+
+void UIManager::ShowSignIn() {}
+
+void UIManager::OnSkipLevelButtonClicked() {
+    if (GameManager* game = GameManager::Instance()) game->SkipCurrentLevel();
+}

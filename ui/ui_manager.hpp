@@ -1,0 +1,150 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/singleton.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/ref.hpp"
+#include "platform/engine/template.hpp"
+
+namespace platform {
+class Button;
+class Localization;
+class LocalizationToken;
+class LocalizedText;
+class Text;
+class Toggle;
+class TooltipTrigger;
+class UiAnimation;
+class View;
+}  // namespace platform
+
+// The play screen: references to its views, buttons and labels (all supplied by the play
+// scene), the button bindings to the game flow, and the operations that switch between home
+// and play, open and close the success view, lock and unlock the hints on screen and keep the
+// labels up to date.
+//
+// A reference the scene does not supply skips only the step that needs it, silently, so a
+// screen that leaves out a control (the hint panel, the coin offer) still works.
+class UIManager : public Singleton<UIManager> {
+  public:
+    // Kinds of rewarded video (the offers use them).
+    enum class RewardAdType : int { Currency = 0, Tip = 1, Remedy = 2, Error = 3 };
+
+    // Seconds of real time between a home/play switch and the bars coming back with the
+    // buttons of the new mode.
+    static constexpr float ModeSwitchDelay = 0.5f;
+    // Seconds of the price labels' colour change.
+    static constexpr float PriceColorSeconds = 0.2f;
+
+    // --- Scene references, in the scene's order ---
+    platform::Ref<platform::Button> playButton;         // click: GameManager.StartGame
+    platform::Ref<platform::Button> settingsButton;     // opens the settings (scene)
+    platform::Ref<platform::Button> levelSelectButton;  // opens the level select (scene)
+    platform::Ref<platform::Button> signInButton;       // opens the sign-in (scene); home only
+    platform::Ref<platform::Button> adButton;           // coins for a video
+    platform::Ref<platform::Button> skipButton;         // click: OnSkipLevelButtonClicked
+    platform::Ref<platform::Button> tooltipButton;      // opens the hint panel; play only
+    platform::Ref<platform::View> settingView;
+    platform::Ref<platform::Toggle> musicToggle;
+    platform::Ref<platform::Toggle> musicEffectToggle;
+    platform::Ref<platform::Toggle> vibrationToggle;
+    platform::Ref<platform::Button> homeButton;  // click: ShowHome(true); play only
+    platform::Ref<platform::View> playView;
+    platform::Ref<platform::GameObject> areaLvObject;  // shown only in play mode
+    platform::TemplateRef correctPrefab;               // the correct mark
+    platform::TemplateRef wrongPrefab;                 // the wrong mark
+    platform::Ref<platform::LocalizedText> game_LvText;  // level label, through lvToken
+    platform::Ref<platform::Text> game_CoinText;
+    platform::Ref<platform::Text> skipButtonText;  // the skip price
+    platform::Ref<platform::Text> titleText;       // carries a LocalizedText
+    platform::Ref<platform::GameObject> levelTransform;  // play area: parent of the level
+    platform::Ref<platform::GameObject> tipDefault1;     // shown while hint 1 is locked
+    platform::Ref<platform::GameObject> tipDefault2;     // shown while hint 2 is locked
+    platform::Ref<platform::GameObject> titleObject;     // the riddle title; levels may hide it
+    platform::Ref<platform::TooltipTrigger> errorPopup;  // shown by the debug key T
+    platform::Ref<platform::Localization> localization;
+    // Set at creation from titleText, tipText1, tipText2 and summaryText.
+    platform::Ref<platform::LocalizedText> titleTransition;
+    platform::Ref<platform::LocalizedText> tipTransition1;
+    platform::Ref<platform::LocalizedText> tipTransition2;
+    platform::Ref<platform::LocalizedText> summaryTransition;
+    platform::Ref<platform::Text> checkIn_CoinText;
+    platform::Ref<platform::View> signInView;
+    platform::Ref<platform::View> levelView;
+    std::vector<platform::Ref<platform::View>> levelSelectViews;  // pages, in order
+    platform::Ref<platform::Button> leftButton;
+    platform::Ref<platform::Button> rightButton;
+    platform::Ref<platform::View> tipsContainer;  // the hint panel
+    // Hint buttons: children 1 and 2 are the offer marks shown while locked, child 3 the
+    // mark shown once unlocked; child 0 is left alone.
+    platform::Ref<platform::Button> tipButton1;
+    platform::Ref<platform::Button> tipButton2;
+    platform::Ref<platform::Text> tipText1;  // carries a LocalizedText
+    platform::Ref<platform::Text> tipText2;  // carries a LocalizedText
+    platform::Ref<platform::Text> tipButtonText;  // the hint-1 price
+    platform::Ref<platform::View> homeView;
+    platform::Ref<platform::View> layoutTopContainer;
+    platform::Ref<platform::View> layoutBottomContainer;
+    platform::Ref<platform::UiAnimation> home_CoinAnimator;  // "not enough coins"
+    platform::Ref<platform::LocalizationToken> lvToken;      // level number in the label
+    platform::Ref<platform::Text> home_CoinText;
+    platform::Ref<platform::Button> nextButton;  // click: GameManager.EnterNextLevel
+    platform::Ref<platform::View> successView;
+    platform::Ref<platform::Text> summaryText;  // carries a LocalizedText
+    platform::Ref<platform::LocalizationToken> lv23Token;
+
+    // --- State set by code ---
+    RewardAdType currentRewardAdType = RewardAdType::Currency;
+    bool isGetTip = false;   // hint 1 bought on the current level
+    bool isClicked = false;  // debounce of the video offers
+    int selectViewIndex = 0;  // level-select page on show
+
+    // Creation hook: binds the buttons to the game flow, finds the localized texts, then
+    // prepares the panels (play-mode controls hidden, the animated views' objects active,
+    // the first level-select page current).
+    void Awake() override;
+    // The debug key: T on a hardware keyboard shows errorPopup's tooltip.
+    void Update() override;
+
+    // Home view (true) or play view (false). The bars hide at once and come back
+    // ModeSwitchDelay later (real time) with the controls of the new mode; a later switch
+    // does not cancel the pending one. Closes the settings view.
+    void ShowHome(bool isShow);
+    // Opens (true) or closes (false) the success view over the play view.
+    void ShowSuccess(bool isShow);
+    // Shows `level` in the level label.
+    void UpdateLevelInfo(int level);
+    // Shows Data.Coins in the three coin labels; turns the skip price red below
+    // Data::SkipLevelCost and the hint price red below Data::TipsCost (white otherwise),
+    // over PriceColorSeconds.
+    void UpdateCoinsInfo();
+    // The level's texts: keys Title_N, Hint1_N, Hint2_N and Summary_N.
+    void SetUIText(int levelNumber);
+    // Shows the popup "ErrorPopup" of the scene's popup catalogue.
+    void ShowErrorTip();
+    // The error-chance rule's last step: a full-screen video (not waited for), then fresh
+    // chances with the video marked as shown for this level.
+    void ShowErrorAdVideo();
+    // Locks both hints on screen (placeholders shown, texts hidden, buttons interactable
+    // with their offer marks) and clears isGetTip. Runs after every level load.
+    void ResetTips();
+    // Opens the privacy-policy page (build setting "privacyPolicyUrl") in the browser.
+    void OpenPrivacyPolicy();
+    // Do nothing: the scene opens those views from the buttons' own configuration.
+    void ShowLevelSelect();
+    void ShowSignIn();
+    // The skip button's listener: GameManager.SkipCurrentLevel. A level may take this
+    // exact pair off the skip button and put it back.
+    void OnSkipLevelButtonClicked();
+
+  private:
+    friend class UIManagerAccess;  // tests reach the hint display directly
+
+    // Binds the play screen's buttons to the game flow, once.
+    void BindButtons();
+    void PreparePanels();
+    // Unlocks hint 1 or 2 on screen; any other index does nothing.
+    void ShowTips(int index);
+};
