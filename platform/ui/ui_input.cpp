@@ -37,8 +37,20 @@ Graphic* UiInput::RaycastScreen(Vec2 screenPoint) const {
     return RaycastWorld(world_->camera().ScreenToWorldPoint(Vec3(screenPoint)).xy());
 }
 
+void UiInput::AddCover(const Ref<Object>& owner, std::function<bool(Vec2 worldPoint)> covers) {
+    if (covers) covers_.push_back({owner, std::move(covers)});
+}
+
+bool UiInput::Covered(Vec2 screenPoint) const {
+    if (!world_) return false;
+    const Vec3 world = world_->camera().ScreenToWorldPoint({screenPoint.x, screenPoint.y});
+    for (const Cover& cover : covers_)
+        if ((!cover.owner.IsBound() || cover.owner) && cover.covers(world.xy())) return true;
+    return false;
+}
+
 bool UiInput::IsOverUi(Vec2 screenPoint) const {
-    return RaycastScreen(screenPoint) != nullptr;
+    return Covered(screenPoint) || RaycastScreen(screenPoint) != nullptr;
 }
 
 bool UiInput::StartedOverUi(int fingerId) const {
@@ -70,6 +82,10 @@ Ref<UiSelectable> UiInput::PressedBy(int fingerId) const {
 }
 
 Ref<UiSelectable> UiInput::ControlAt(Vec2 screenPoint, bool* overUi) const {
+    if (Covered(screenPoint)) {
+        if (overUi) *overUi = true;
+        return nullptr;
+    }
     Graphic* graphic = RaycastScreen(screenPoint);
     if (overUi) *overUi = graphic != nullptr;
     if (!graphic) return nullptr;

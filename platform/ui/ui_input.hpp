@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/engine/ref.hpp"
@@ -39,8 +40,12 @@ class UiInput : public WorldSystem {
     // pointer is valid until the scene changes; do not keep it across frames.
     Graphic* RaycastScreen(Vec2 screenPoint) const;
     Graphic* RaycastWorld(Vec2 worldPoint) const;
-    // True when some raycast-target graphic is under the screen point.
+    // True when some raycast-target graphic, or a cover, is under the screen point.
     bool IsOverUi(Vec2 screenPoint) const;
+    // Something drawn over the UI by other means (an outside service's overlay) that must
+    // stop fingers from pressing the controls under it: `covers(worldPoint)` answers where it
+    // is. Covers stay for the life of the world; `owner` going away retires one.
+    void AddCover(const Ref<Object>& owner, std::function<bool(Vec2 worldPoint)> covers);
     // True when finger `fingerId` went down over the UI: for a finger that is down now, or
     // that went up in the frame that is running (or, between frames, in the last one). A
     // finger that went down in the running frame is answered even before this system has
@@ -65,7 +70,14 @@ class UiInput : public WorldSystem {
     void Move(int id, Vec2 screen);
     void Up(int id, Vec2 screen, bool cancelled);
 
+    struct Cover {
+        Ref<Object> owner;
+        std::function<bool(Vec2)> covers;
+    };
+    bool Covered(Vec2 screenPoint) const;
+
     World* world_ = nullptr;
+    std::vector<Cover> covers_;
     long frameSeen_ = -1;  // the world frame whose events were routed last
     std::vector<Contact> fingers_;
     std::vector<Contact> released_;  // went up in frame frameSeen_

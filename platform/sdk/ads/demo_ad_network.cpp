@@ -9,6 +9,7 @@
 #include "platform/sdk/ads/full_screen_video_ad.hpp"
 #include "platform/sdk/ads/reward_video_ad.hpp"
 #include "platform/sdk/ads/splash_ad.hpp"
+#include "platform/ui/ui_input.hpp"
 
 // The web build runs without threads unless compiled for them: the start callback then
 // comes from the next frame on the main thread.
@@ -45,6 +46,18 @@ MediationAdEcpmInfo EcpmRecord(const std::string& network, const std::string& ec
 DemoAdNetwork::~DemoAdNetwork() {
     JoinStartThread();
 }
+
+namespace {
+
+bool CoversPoint(const GameObject* overlay, Vec2 worldPoint) {
+    if (!overlay || !overlay->activeInHierarchy()) return false;
+    for (std::size_t i = 0; i < overlay->ComponentCount(); ++i)
+        if (auto bounds = overlay->ComponentAt(i)->WorldBounds())
+            if (bounds->Contains(worldPoint)) return true;
+    return false;
+}
+
+}  // namespace
 
 DemoAdNetwork& DemoAdNetwork::Of(World& world) {
     DemoAdNetwork& network = world.Get<DemoAdNetwork>();
@@ -111,17 +124,17 @@ void DemoAdNetwork::AfterLateUpdate(World&) {
 }
 
 void DemoAdNetwork::KeepOnTop(GameObject* root) {
-    if (root) overlays_.emplace_back(root);
+    if (!root) return;
+    overlays_.emplace_back(root);
+    // The game's controls under an ad must not take the taps meant for the ad.
+    UiInput::Of(root->world()).AddCover(root, [overlay = Ref<GameObject>(root)](Vec2 point) {
+        return CoversPoint(overlay.get(), point);
+    });
 }
 
 bool DemoAdNetwork::Covers(Vec2 worldPoint) const {
-    for (const Ref<GameObject>& root : overlays_) {
-        const GameObject* object = root.get();
-        if (!object || !object->activeInHierarchy()) continue;
-        for (std::size_t i = 0; i < object->ComponentCount(); ++i)
-            if (auto bounds = object->ComponentAt(i)->WorldBounds())
-                if (bounds->Contains(worldPoint)) return true;
-    }
+    for (const Ref<GameObject>& root : overlays_)
+        if (CoversPoint(root.get(), worldPoint)) return true;
     return false;
 }
 

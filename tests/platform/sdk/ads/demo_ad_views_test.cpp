@@ -8,6 +8,8 @@
 #include "platform/sdk/ads/demo_reward_video_view.hpp"
 #include "tests/platform/sdk/ads/demo_ads_fixture.hpp"
 #include "tests/platform/sdk/ads/recording_listener.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/ui_factory.hpp"
 
 using platform::AdRequest;
 using platform::AdSdk;
@@ -267,6 +269,27 @@ TEST_F(DemoAdViewsTest, AnAdShowsOnce) {
     Step();
     EXPECT_TRUE(listener->events.empty());
     EXPECT_EQ(log.Texts(platform::LogLevel::Warning).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DemoAdViewsTest, TapsOnAnAdNeverPressTheGameButtonsUnderIt) {
+    platform::Button* under = platform::ui::CreateButton(*world, nullptr, "GameButton", "Play");
+    int clicks = 0;
+    under->onClick.AddListener([&clicks] { ++clicks; });
+    Step();
+    const auto buttonBounds = BoundsOf("GameButton");
+    ASSERT_TRUE(buttonBounds.has_value());
+    TapAt(buttonBounds->Center());
+    Step(2);
+    ASSERT_EQ(clicks, 1);  // reachable while no ad is shown
+
+    ASSERT_NE(ShowReward(), nullptr);
+    TapAt(buttonBounds->Center());
+    Step(2);
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
