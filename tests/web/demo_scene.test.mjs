@@ -65,7 +65,7 @@ test('the panel slides up from the bottom edge and back down', async () => {
   await tap(page, 'ViewCard/PanelButton');
   const up = await showing;
   const rest = await findOne(page, 'Canvas/Sheet');
-  // At rest its lower part is off the screen's bottom edge (the rounded corners hide there).
+  // At rest its lower part lies below the game area's bottom edge (its lower corners hide there).
   assert.ok(rest.rect.y > area.y + area.h / 2 && rest.rect.y < bottom, `rest ${rest.rect.y}`);
   assert.ok(rest.rect.y + rest.rect.h > bottom);
   // It came from below the screen, rising every frame, through several places in between.
@@ -81,6 +81,12 @@ test('the panel slides up from the bottom edge and back down', async () => {
   for (let i = 1; i < down.length; i++) assert.ok(down[i] >= down[i - 1], `frame ${i}: ${down[i - 1]} -> ${down[i]}`);
   assert.ok(down.some((y) => y > rest.rect.y + 20), `hiding: ${down}`);
   await until(page, () => !game.find('Canvas/Sheet')[0].active);
+
+  // The popup by name, for the record.
+  await tap(page, 'ViewCard/PopupButton');
+  await until(page, () => game.find('DemoPopup/CloseButton').some((o) => o.active));
+  await frames(page, 30);
+  await screenshot(page, 'demo-popup.png');
   await noErrors(page, problems);
   await context.close();
 });
