@@ -52,8 +52,14 @@ void TextAnimationPlayer::SkipTypewriter() {
     if (IsTyping()) Reveal(letterEnds_.size());
 }
 
+Text* TextAnimationPlayer::Label() {
+    // Looked up on use too: a sibling may hand over a text before this player's Awake.
+    if (!label_.IsBound()) label_ = GetComponent<Text>();
+    return label_.get();
+}
+
 bool TextAnimationPlayer::NoticeLabelChange() {
-    Text* label = label_.get();
+    Text* label = Label();
     if (!label || label->text == written_) return false;
     Restart(label->text);
     return true;
@@ -83,7 +89,7 @@ void TextAnimationPlayer::Restart(std::string text) {
 void TextAnimationPlayer::Reveal(std::size_t letters) {
     visible_ = letters;
     written_ = std::string(Utf8LetterPrefix(fullText_, letters));
-    if (Text* label = label_.get()) label->SetText(written_);
+    if (Text* label = Label()) label->SetText(written_);
     if (visible_ >= letterEnds_.size() && !showedFired_) {
         showedFired_ = true;
         onTextShowed.Invoke();

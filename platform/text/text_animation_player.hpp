@@ -70,6 +70,7 @@ class TextAnimationPlayer : public Component {
     void Reveal(std::size_t letters);
     double Now() const;
 
+    Text* Label();
     Ref<Text> label_;
     std::string fullText_;
     std::vector<std::size_t> letterEnds_;

@@ -123,3 +123,29 @@ TEST_F(TextAnimationPlayerTest, OnlyAnActivePlayerTypes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hands the player a text from its own OnEnable, as a localized text does when it stands
+// before the player on the object.
+class EarlyWriter : public platform::Component {
+public:
+    void OnEnable() override { GetComponent<TextAnimationPlayer>()->ShowText("早安"); }
+};
+
+using TextAnimationPlayerOrderTest = WorldFixture;
+
+TEST_F(TextAnimationPlayerOrderTest, TextHandedOverBeforeThePlayerWakesIsNotLost) {
+    platform::GameObject* object = world->CreateObject("Title");
+    object->SetActive(false);
+    auto* label = object->AddComponent<platform::Text>();
+    object->AddComponent<EarlyWriter>();
+    auto* player = object->AddComponent<TextAnimationPlayer>();
+    player->SetTypewriter(false);
+    object->SetActive(true);
+    Step();
+    EXPECT_EQ(label->text, "早安");
+    EXPECT_EQ(player->FullText(), "早安");
+}
+
+}  // namespace
