@@ -38,6 +38,10 @@ void SettingsManager::ToggleMusic(bool enabled) {
         sound->PauseBGM();
 }
 
-void SettingsManager::ToggleMusicEffects(bool enabled) { Data::SetVolumeEffect(enabled); }
+void SettingsManager::ToggleMusicEffects(bool enabled) {
+    Data::SetVolumeEffect(enabled);
+}
 
-void SettingsManager::ToggleVibration(bool enabled) { Data::SetVibration(enabled); }
+void SettingsManager::ToggleVibration(bool enabled) {
+    Data::SetVibration(enabled);
+}

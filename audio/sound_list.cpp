@@ -18,6 +18,10 @@ const std::string SoundList::success = "success";
 const std::string SoundList::anim = "anim";
 const std::string SoundList::error = "error";
 
-std::string SoundList::sound_play_bgm() { return "bgm" + std::to_string(OneOrTwo()); }
+std::string SoundList::sound_play_bgm() {
+    return "bgm" + std::to_string(OneOrTwo());
+}
 
-std::string SoundList::sound_play_sfx_wrong() { return "wrong" + std::to_string(OneOrTwo()); }
+std::string SoundList::sound_play_sfx_wrong() {
+    return "wrong" + std::to_string(OneOrTwo());
+}

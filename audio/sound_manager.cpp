@@ -24,7 +24,9 @@ platform::AudioSource* NewPlayer(platform::GameObject& object) {
 
 }  // namespace
 
-void SoundManager::Awake() { EnsurePlayers(); }
+void SoundManager::Awake() {
+    EnsurePlayers();
+}
 
 void SoundManager::EnsurePlayers() {
     // Also on a call that reaches the manager before its own creation hook (a manager placed
@@ -65,7 +67,9 @@ void SoundManager::StopEffectLoop() {
     if (activeEffectLoop) activeEffectLoop->Stop();
 }
 
-bool SoundManager::HasTrack() const { return activeBGM && activeBGM->clip().has_value(); }
+bool SoundManager::HasTrack() const {
+    return activeBGM && activeBGM->clip().has_value();
+}
 
 void SoundManager::PlayBGM(const std::string& music, bool isLoop) {
     EnsurePlayers();
@@ -119,20 +123,21 @@ void SoundManager::SetBgmVolume() {}
 
 void SoundManager::SetEffectVolume() {}
 
-void SoundManager::PlayAnimEffect() { PlayEffect(SoundList::anim); }
+void SoundManager::PlayAnimEffect() {
+    PlayEffect(SoundList::anim);
+}
 
 void SoundManager::FadeBGM(float target, std::function<void()> done) {
     const platform::Ref<platform::AudioSource> player = activeBGM;
-    platform::Tween fade =
-        world()
-            .Get<platform::TweenRunner>()
-            .To([player] { return player ? player->volume() : 0.0f; },
-                [player](float volume) {
-                    if (player) player->SetVolume(volume);
-                },
-                target, FadeSeconds)
-            .SetEase(platform::Ease::Linear)
-            .SetRealTime(true)
-            .SetTarget(player);
+    platform::Tween fade = world()
+                               .Get<platform::TweenRunner>()
+                               .To([player] { return player ? player->volume() : 0.0f; },
+                                   [player](float volume) {
+                                       if (player) player->SetVolume(volume);
+                                   },
+                                   target, FadeSeconds)
+                               .SetEase(platform::Ease::Linear)
+                               .SetRealTime(true)
+                               .SetTarget(player);
     if (done) fade.OnComplete(std::move(done));
 }

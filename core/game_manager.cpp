@@ -90,7 +90,9 @@ void GameManager::SkipCurrentLevel() {
     OpenLevel(Data::LevelIndex());
 }
 
-bool GameManager::CanAfford(int amount) const { return Data::Coins() >= amount; }
+bool GameManager::CanAfford(int amount) const {
+    return Data::Coins() >= amount;
+}
 
 void GameManager::SpendCoins(int amount) {
     if (CanAfford(amount)) Data::SetCoins(Data::Coins() - amount);

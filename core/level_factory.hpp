@@ -21,8 +21,7 @@ class LevelFactory {
     // template's transform taken as local to it), with its creation hooks run during this
     // call. An unregistered number logs "没有找到对应的 Level prefab : <number>" as an error
     // and returns nullptr.
-    static platform::GameObject* CreateLevelInstance(int levelNumber,
-                                                     platform::GameObject* target);
+    static platform::GameObject* CreateLevelInstance(int levelNumber, platform::GameObject* target);
 
     static bool IsRegistered(int levelNumber);
 

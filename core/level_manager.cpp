@@ -6,7 +6,9 @@
 #include "platform/tween/tween_runner.hpp"
 #include "ui/ui_manager.hpp"
 
-void LevelManager::Awake() { Data::SetLevelUnlock(1, true); }
+void LevelManager::Awake() {
+    Data::SetLevelUnlock(1, true);
+}
 
 bool LevelManager::IsLevelUnlocked(int level) const {
     if (level <= 0) return false;

@@ -12,8 +12,8 @@ class LevelPrefabRegister : public Singleton<LevelPrefabRegister> {
   public:
     // One level of the game (scene data).
     struct LevelPrefab {
-        int levelNumber = 0;            // 1-based
-        platform::TemplateRef prefab;   // the level's template
+        int levelNumber = 0;           // 1-based
+        platform::TemplateRef prefab;  // the level's template
     };
 
     // The levels, in registration order (scene data).

@@ -2,6 +2,10 @@
 
 #include "platform/engine/log.hpp"
 
-void DragItemLv1::PlaceOn(platform::GameObject*) { platform::Log("Touch!!!!!!"); }
+void DragItemLv1::PlaceOn(platform::GameObject*) {
+    platform::Log("Touch!!!!!!");
+}
 
-void DragItemLv1::ReleasedWhilePlaced() { CheckLevel(); }
+void DragItemLv1::ReleasedWhilePlaced() {
+    CheckLevel();
+}

@@ -36,7 +36,8 @@ void LevelBase::OnCorrectAnswer(platform::GameObject* target) {
 
     UIManager* ui = UIManager::Instance();
     if (!ui) return;
-    platform::GameObject* mark = PlaceMark(gameObject(), ui->correctPrefab, "correctPrefab", target);
+    platform::GameObject* mark =
+        PlaceMark(gameObject(), ui->correctPrefab, "correctPrefab", target);
     if (!mark) return;
 
     const platform::Ref<platform::GameObject> markRef(mark);

@@ -11,11 +11,13 @@ void RotateObject::OnEnable() {
     tweens.Kill(object);
     gameObject().SetLocalRotation(0);
     // Degrees are counter-clockwise, so a clockwise turn heads for -360.
-    tweens.FromTo<float>(object,
-                         [object](float degrees) {
-                             if (object) object->SetLocalRotation(degrees);
-                         },
-                         0.0f, isRight ? -360.0f : 360.0f, time)
+    tweens
+        .FromTo<float>(
+            object,
+            [object](float degrees) {
+                if (object) object->SetLocalRotation(degrees);
+            },
+            0.0f, isRight ? -360.0f : 360.0f, time)
         .SetEase(platform::Ease::Linear)
         .SetLoops(-1, platform::LoopType::Restart);
 }

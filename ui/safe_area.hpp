@@ -18,8 +18,8 @@ class SafeArea : public platform::Component {
     static constexpr float ExtraHeight = 88;
 
     platform::Ref<platform::RectTransform> safeArea;  // the panel to fit (scene)
-    platform::Vec3 saAnchorMin;  // computed lower-left anchor (x, y used)
-    platform::Vec3 saAnchorMax;  // computed upper-right anchor (x, y used)
+    platform::Vec3 saAnchorMin;                       // computed lower-left anchor (x, y used)
+    platform::Vec3 saAnchorMax;                       // computed upper-right anchor (x, y used)
 
     // With the safe area's size w x h and the screen's W x H, in pixels: anchors
     // (0, 66 / H) .. (w / W, (h + 154) / H) on the panel. The safe area's position is not

@@ -4,18 +4,22 @@
 #include "platform/ui/canvas_scaler.hpp"
 #include "platform/ui/rect_transform.hpp"
 
-void ScreenSizeAdjuster::Start() { Lift(StartLift); }
+void ScreenSizeAdjuster::Start() {
+    Lift(StartLift);
+}
 
 void ScreenSizeAdjuster::CanvasMatch() {
     if (!canvasScaler) return;
     const platform::ScreenInfo screen = world().Screen();
-    const float aspect = screen.height > 0 ? static_cast<float>(screen.width) /
-                                                 static_cast<float>(screen.height)
-                                           : 0.0f;
+    const float aspect = screen.height > 0
+                             ? static_cast<float>(screen.width) / static_cast<float>(screen.height)
+                             : 0.0f;
     canvasScaler->SetMatch(aspect < WideAspect ? 1.0f : 0.0f);
 }
 
-void ScreenSizeAdjuster::LiftBottomUI() { Lift(ExtraLift); }
+void ScreenSizeAdjuster::LiftBottomUI() {
+    Lift(ExtraLift);
+}
 
 void ScreenSizeAdjuster::Lift(float units) {
     for (const platform::Ref<platform::RectTransform>& element : bottomUIList) {

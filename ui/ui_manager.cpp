@@ -37,8 +37,7 @@ void SetNodeActive(const platform::Ref<T>& ref, bool active) {
     SetActive(NodeOf(ref), active);
 }
 
-void SetChildActive(const platform::Ref<platform::Button>& button, std::size_t index,
-                    bool active) {
+void SetChildActive(const platform::Ref<platform::Button>& button, std::size_t index, bool active) {
     platform::GameObject* node = NodeOf(button);
     if (node && index < node->ChildCount()) node->Child(index)->SetActive(active);
 }
@@ -78,8 +77,7 @@ void UIManager::BindButtons() {
     if (levelSelectButton)
         levelSelectButton->onClick.AddListener(this, &UIManager::ShowLevelSelect);
     if (signInButton) signInButton->onClick.AddListener(this, &UIManager::ShowSignIn);
-    if (skipButton)
-        skipButton->onClick.AddListener(this, &UIManager::OnSkipLevelButtonClicked);
+    if (skipButton) skipButton->onClick.AddListener(this, &UIManager::OnSkipLevelButtonClicked);
     if (nextButton && game) nextButton->onClick.AddListener(game, &GameManager::EnterNextLevel);
     if (homeButton) {
         const platform::Ref<UIManager> self(this);
@@ -171,8 +169,7 @@ void UIManager::UpdateCoinsInfo() {
         skipButtonText->TweenColor(Data::Coins() < Data::SkipLevelCost ? Red : White,
                                    PriceColorSeconds);
     if (tipButtonText)
-        tipButtonText->TweenColor(Data::Coins() < Data::TipsCost ? Red : White,
-                                  PriceColorSeconds);
+        tipButtonText->TweenColor(Data::Coins() < Data::TipsCost ? Red : White, PriceColorSeconds);
 }
 
 void UIManager::SetUIText(int levelNumber) {
@@ -183,7 +180,9 @@ void UIManager::SetUIText(int levelNumber) {
     if (summaryTransition) summaryTransition->SetTranslationName("Summary_" + number);
 }
 
-void UIManager::ShowErrorTip() { platform::Popups::ShowIn(world(), "ErrorPopup"); }
+void UIManager::ShowErrorTip() {
+    platform::Popups::ShowIn(world(), "ErrorPopup");
+}
 
 void UIManager::ShowErrorAdVideo() {
     if (AdsManager* ads = AdsManager::Instance()) ads->PlayFullScreenVideoAd();

@@ -52,13 +52,13 @@ class UIManager : public Singleton<UIManager> {
     platform::Ref<platform::Toggle> vibrationToggle;
     platform::Ref<platform::Button> homeButton;  // click: ShowHome(true); play only
     platform::Ref<platform::View> playView;
-    platform::Ref<platform::GameObject> areaLvObject;  // shown only in play mode
-    platform::TemplateRef correctPrefab;               // the correct mark
-    platform::TemplateRef wrongPrefab;                 // the wrong mark
+    platform::Ref<platform::GameObject> areaLvObject;    // shown only in play mode
+    platform::TemplateRef correctPrefab;                 // the correct mark
+    platform::TemplateRef wrongPrefab;                   // the wrong mark
     platform::Ref<platform::LocalizedText> game_LvText;  // level label, through lvToken
     platform::Ref<platform::Text> game_CoinText;
-    platform::Ref<platform::Text> skipButtonText;  // the skip price
-    platform::Ref<platform::Text> titleText;       // carries a LocalizedText
+    platform::Ref<platform::Text> skipButtonText;        // the skip price
+    platform::Ref<platform::Text> titleText;             // carries a LocalizedText
     platform::Ref<platform::GameObject> levelTransform;  // play area: parent of the level
     platform::Ref<platform::GameObject> tipDefault1;     // shown while hint 1 is locked
     platform::Ref<platform::GameObject> tipDefault2;     // shown while hint 2 is locked
@@ -81,8 +81,8 @@ class UIManager : public Singleton<UIManager> {
     // mark shown once unlocked; child 0 is left alone.
     platform::Ref<platform::Button> tipButton1;
     platform::Ref<platform::Button> tipButton2;
-    platform::Ref<platform::Text> tipText1;  // carries a LocalizedText
-    platform::Ref<platform::Text> tipText2;  // carries a LocalizedText
+    platform::Ref<platform::Text> tipText1;       // carries a LocalizedText
+    platform::Ref<platform::Text> tipText2;       // carries a LocalizedText
     platform::Ref<platform::Text> tipButtonText;  // the hint-1 price
     platform::Ref<platform::View> homeView;
     platform::Ref<platform::View> layoutTopContainer;
@@ -97,8 +97,8 @@ class UIManager : public Singleton<UIManager> {
 
     // --- State set by code ---
     RewardAdType currentRewardAdType = RewardAdType::Currency;
-    bool isGetTip = false;   // hint 1 bought on the current level
-    bool isClicked = false;  // debounce of the video offers
+    bool isGetTip = false;    // hint 1 bought on the current level
+    bool isClicked = false;   // debounce of the video offers
     int selectViewIndex = 0;  // level-select page on show
 
     // Creation hook: binds the buttons to the game flow, finds the localized texts, then

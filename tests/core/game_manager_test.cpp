@@ -49,8 +49,8 @@ TEST_F(GameManagerTest, TheFourthWrongAnswerWarnsTheFifthPlaysTheVideoAndLaterOn
         bool popup;
         int videos;
     };
-    const std::vector<Expect> afterEach = {
-        {4, false, 0}, {3, false, 0}, {2, false, 0}, {1, true, 0}, {5, false, 1}, {5, false, 1}};
+    const std::vector<Expect> afterEach = {{4, false, 0}, {3, false, 0}, {2, false, 0},
+                                           {1, true, 0},  {5, false, 1}, {5, false, 1}};
     for (std::size_t i = 0; i < afterEach.size(); ++i) {
         SCOPED_TRACE(i + 1);
         if (i == 4) popups->Hide("ErrorPopup");

@@ -48,9 +48,10 @@ class CodeTemplate : public platform::Template {
 
 // One object named `name` per copy.
 inline platform::TemplateRef NamedTemplate(const std::string& name) {
-    return std::make_shared<CodeTemplate>(name, [name](platform::World& w, platform::GameObject* p) {
-        return std::vector<platform::GameObject*>{w.CreateObject(name, p)};
-    });
+    return std::make_shared<CodeTemplate>(
+        name, [name](platform::World& w, platform::GameObject* p) {
+            return std::vector<platform::GameObject*>{w.CreateObject(name, p)};
+        });
 }
 
 // A level whose hooks write "<hook> <number>" into a shared journal.
@@ -81,8 +82,8 @@ class UIManagerAccess {
 class PlayScreenFixture : public WorldFixture {
   protected:
     PlayScreenFixture() {
-        for (const char* name : {"click", "correct", "success", "anim", "error", "wrong1",
-                                 "wrong2", "bgm1", "bgm2"})
+        for (const char* name :
+             {"click", "correct", "success", "anim", "error", "wrong1", "wrong2", "bgm1", "bgm2"})
             audio.AddClip(std::string("Sounds/") + name, 2.0f);
     }
     // The world goes first: its objects' destruction hooks still write to the journal and
@@ -134,8 +135,7 @@ class PlayScreenFixture : public WorldFixture {
         ui->homeButton = MakeButton(&ui->layoutTopContainer->gameObject(), "HomeButton");
         ui->settingsButton = MakeButton(&ui->layoutTopContainer->gameObject(), "SettingsButton");
         ui->game_CoinText = MakeText(&ui->layoutTopContainer->gameObject(), "GameCoins");
-        ui->home_CoinAnimator =
-            ui->game_CoinText->gameObject().AddComponent<UiAnimation>();
+        ui->home_CoinAnimator = ui->game_CoinText->gameObject().AddComponent<UiAnimation>();
         ui->layoutBottomContainer = MakeView(canvas, "BottomBar", true);
         ui->skipButton = MakeButton(&ui->layoutBottomContainer->gameObject(), "SkipButton");
         ui->skipButtonText = MakeText(&ui->skipButton->gameObject(), "SkipPrice");
@@ -175,8 +175,8 @@ class PlayScreenFixture : public WorldFixture {
         return std::make_shared<CodeTemplate>(
             "Level" + std::to_string(number),
             [this, number](platform::World& w, platform::GameObject* parent) {
-                platform::GameObject* root = w.CreateObject("Level" + std::to_string(number),
-                                                            parent);
+                platform::GameObject* root =
+                    w.CreateObject("Level" + std::to_string(number), parent);
                 auto* level = root->AddComponent<JournalLevel>();
                 level->number = number;
                 level->journal = &journal;

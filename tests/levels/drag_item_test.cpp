@@ -169,8 +169,10 @@ TEST_F(DragItemTest, ARealDragOntoASpotPlacesTheItem) {
     input.PushPointer({1, platform::PointerPhase::Down, {200, 400}});
     Step();
     for (int i = 1; i <= 10; ++i) {
-        input.PushPointer({1, platform::PointerPhase::Move,
-                           {200 + 40.0f * static_cast<float>(i), 400 + 50.0f * static_cast<float>(i)}});
+        input.PushPointer(
+            {1,
+             platform::PointerPhase::Move,
+             {200 + 40.0f * static_cast<float>(i), 400 + 50.0f * static_cast<float>(i)}});
         Step();
     }
     input.PushPointer({1, platform::PointerPhase::Up, {600, 900}});

@@ -101,7 +101,8 @@ TEST_F(LevelBaseTest, ALevelReplacedBeforeItsMarkHasGrownNeverCompletes) {
 
 TEST_F(LevelBaseTest, AContinuePageHidesTheTitleUntilItIsReplaced) {
     LevelFactory::RegisterLevelPrefab(
-        9, std::make_shared<CodeTemplate>("Continue", [](platform::World& w, platform::GameObject* p) {
+        9,
+        std::make_shared<CodeTemplate>("Continue", [](platform::World& w, platform::GameObject* p) {
             platform::GameObject* root = w.CreateObject("Continue", p);
             root->AddComponent<LevelContinue>();
             return std::vector<platform::GameObject*>{root};

@@ -86,6 +86,14 @@ TEST_F(SplashSceneDataTest, AFingerOnTheButtonsLogsInAndStartsThePlayScene) {
     ASSERT_NE(world->Find("DemoSignInDialog"), nullptr);
     ASSERT_TRUE(demo_taps::Tap(*world, "DemoSignInButton"));
     RunFor(3);
+    // The splash ad covers the screen by now: the start button under it takes no tap, and a
+    // player skips the ad first.
+    ASSERT_NE(world->Find("DemoSplashAd"), nullptr);
+    ASSERT_TRUE(demo_taps::Tap(*world, "StartButton"));
+    RunFor(0.2);
+    EXPECT_EQ(world->ActiveSceneName(), "0_Splash");
+    ASSERT_TRUE(demo_taps::Tap(*world, "DemoAdSkipButton"));
+    RunFor(0.5);
     platform::GameObject* start = world->Find("StartButton");
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(world->Find("LoginButton"), nullptr);

@@ -83,8 +83,10 @@ test('level 1 is solved by dragging its own title into the box', async () => {
   await frames(page, 40);
   await screenshot(page, 'coming-soon.png');
 
-  const errors = await page.evaluate(() => game.log().filter((l) => l.level === 'error'));
-  assert.deepEqual(errors, []);
+  // No error, and no picture or text of the screens missing.
+  const problemsLogged = await page.evaluate(() => game.log().filter((l) => l.level === 'error' ||
+    (l.level === 'warning' && /sprite|Localization/.test(l.text))));
+  assert.deepEqual(problemsLogged, []);
   assert.deepEqual(problems, []);
   await context.close();
 });
