@@ -3,6 +3,8 @@
 
 #include "core/singleton.hpp"
 #include "core/singleton_registry.hpp"
+#include "platform/data/platform_components.hpp"
+#include "platform/data/template_cache.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/tween/tween_runner.hpp"
@@ -56,6 +58,42 @@ void FrameWith500ObjectsAnd100Tweens(benchmark::State& state) {
     state.counters["tweens"] = tweens.ActiveCount();
 }
 BENCHMARK(FrameWith500ObjectsAnd100Tweens)->Unit(benchmark::kMicrosecond);
+
+// A level-sized template: 50 objects, each a UI rectangle with a picture or a label, made
+// under a parent and destroyed again.
+std::string FiftyObjectTemplate() {
+    std::string children;
+    for (int i = 0; i < 49; ++i) {
+        if (!children.empty()) children += ",";
+        const bool label = i % 2 == 0;
+        children += R"({"name": "Item)" + std::to_string(i) + R"(", "position": [)" +
+                    std::to_string(20 * i) + R"(, 40], "components": [{"type": "RectTransform"}, )" +
+                    (label ? std::string(R"({"type": "Text", "fields": {"text": "第一关"}})")
+                           : std::string(R"({"type": "Image", "fields": {"sprite": "emoji:🍎"}})")) +
+                    "]}";
+    }
+    return R"({"objects": [{"name": "Level", "components": [{"type": "RectTransform"}], "children": [)" +
+           children + "]}]}";
+}
+
+void CreateAndDestroyTemplateOf50Objects(benchmark::State& state) {
+    platform::RegisterPlatformComponents();
+    const std::string text = FiftyObjectTemplate();
+    platform::TemplateCache cache([&text](std::string_view) { return std::optional<std::string>(text); });
+    platform::TemplateRef level = cache.Load("Prefabs/Bench.json");
+    if (!level) {
+        state.SkipWithError("the template did not load");
+        return;
+    }
+    platform::World world;
+    platform::GameObject* area = world.CreateObject("LevelArea");
+    for (auto _ : state) {
+        platform::GameObject* made = world.Instantiate(*level, area);
+        world.Destroy(made);
+        world.Step(0);  // releases the destroyed objects, as the end of a frame does
+    }
+}
+BENCHMARK(CreateAndDestroyTemplateOf50Objects)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

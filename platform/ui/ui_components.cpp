@@ -8,6 +8,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/popups.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/screen_background.hpp"
 #include "platform/ui/stepper.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/toggle.hpp"
@@ -70,6 +71,7 @@ void RegisterUiComponents() {
         .Field("color", &Graphic::color)
         .Field("raycastTarget", &Graphic::raycastTarget)
         .Method("SetEnabled", &Component::SetEnabled);
+    Registry::Component<ScreenBackground>("ScreenBackground").Field("color", &ScreenBackground::color);
     Registry::Component<Image>("Image")
         .Base<Graphic>()
         .Field("sprite", &Image::sprite)
