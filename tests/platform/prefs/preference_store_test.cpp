@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <functional>
+#include <ostream>
 #include <memory>
 
 #include "platform/engine/log.hpp"
@@ -34,6 +35,9 @@ struct Backend {
     std::function<std::unique_ptr<PreferenceStore>(const TempDirectory&)> open;
     bool persistent;
 };
+
+// Test listings show the backend by name.
+void PrintTo(const Backend& backend, std::ostream* out) { *out << backend.name; }
 
 class PreferenceStoreBehaviour : public testing::TestWithParam<Backend> {
   protected:
