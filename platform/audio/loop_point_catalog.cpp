@@ -4,7 +4,7 @@
 
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
-#include "platform/i18n/json_error.hpp"
+#include "platform/data/json_error.hpp"
 
 namespace platform {
 namespace {

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/log.hpp"
-#include "platform/i18n/json_error.hpp"
+#include "platform/data/json_error.hpp"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/i18n/json_error.hpp"
+#include "platform/data/json_error.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -7,9 +7,10 @@ namespace {
 
 using nlohmann::json;
 
-// Parses again without building anything, only to hear where the parser gave up.
+// Only asked after a parse failed, to say where: the parser's own message, which gives the
+// line and column ("at line 3, column 5: syntax error while parsing object key - ...").
 class ParseErrorCatcher final : public nlohmann::json_sax<json> {
-  public:
+public:
     std::string message = "malformed JSON";
 
     bool null() override { return true; }
@@ -24,9 +25,14 @@ class ParseErrorCatcher final : public nlohmann::json_sax<json> {
     bool end_object() override { return true; }
     bool start_array(std::size_t) override { return true; }
     bool end_array() override { return true; }
-    bool parse_error(std::size_t, const std::string&,
+    bool parse_error(std::size_t position, const std::string&,
                      const nlohmann::detail::exception& error) override {
-        message = std::string("malformed JSON: ") + error.what();
+        const std::string what = error.what();
+        const std::size_t at = what.find("parse error ");
+        if (at != std::string::npos)
+            message = "malformed JSON " + what.substr(at + 12);
+        else
+            message = "malformed JSON at byte " + std::to_string(position) + ": " + what;
         return false;
     }
 };
