@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,8 +12,9 @@ namespace platform {
 // The backend for tests and tools: assets from a folder on disk, a screen of a chosen size,
 // URLs and presented frames recorded instead of shown.
 class HeadlessBackend : public Backend {
-public:
-    // `assetsDir`: the folder that holds assets/ content (resource paths are relative to it).
+  public:
+    // `assetsDir`: the folder that holds assets/ content (resource paths are relative to it);
+    // empty: no folder, only the files given with SetFile.
     explicit HeadlessBackend(std::string assetsDir = "assets");
 
     std::optional<std::string> ReadText(std::string_view path) override;
@@ -20,12 +23,15 @@ public:
     void Present(const DrawList& list) override;
 
     void SetScreen(const ScreenInfo& screen) { screen_ = screen; }
+    // A file that ReadText serves from memory, before the folder is looked at.
+    void SetFile(std::string path, std::string text) { files_[std::move(path)] = std::move(text); }
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
     int presentCount() const { return presentCount_; }
     const DrawList& lastPresented() const { return lastPresented_; }
 
-private:
+  private:
     std::string assetsDir_;
+    std::map<std::string, std::string, std::less<>> files_;
     ScreenInfo screen_;
     std::vector<std::string> openedUrls_;
     DrawList lastPresented_;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/audio/headless_audio_device.hpp"
-#include "platform/engine/backend.hpp"
+#include "platform/backend/headless/headless_backend.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
 #include "tests/support/world_fixture.hpp"
@@ -80,30 +80,17 @@ TEST_F(AudioClipLoadTest, AMissingClipIsNoClipWithOneWarningPerLoad) {
     EXPECT_NE(log.Lines()[0].text.find("\"Sounds/nope\""), std::string::npos);
 }
 
-// Assets from memory, to feed the loader damaged files.
-class MemoryBackend : public platform::Backend {
-  public:
-    std::map<std::string, std::string, std::less<>> files;
-    std::optional<std::string> ReadText(std::string_view path) override {
-        const auto it = files.find(path);
-        if (it == files.end()) return std::nullopt;
-        return it->second;
-    }
-    platform::ScreenInfo Screen() const override { return {}; }
-    void OpenUrl(std::string_view) override {}
-    void Present(const platform::DrawList&) override {}
-};
-
 TEST(AudioClipDamagedListTest, BadFilesAndEntriesAreLoggedOnceAndIgnored) {
     platform::LogCapture log;
     platform::HeadlessAudioDevice device;
     device.AddClip("Broken/a", 3);
     device.AddClip("Mixed/good", 3);
     device.AddClip("Mixed/bad", 3);
-    MemoryBackend backend;
-    backend.files["Broken/sounds.json"] = "{\n  \"a\": {\"loopStart\": 0.5,,}\n}";
-    backend.files["Mixed/sounds.json"] =
-        R"({"good": {"loopStart": 1, "loopEnd": 2}, "bad": {"loopStart": "x", "loopEnd": 2}})";
+    platform::HeadlessBackend backend{""};  // files from memory only
+    backend.SetFile("Broken/sounds.json", "{\n  \"a\": {\"loopStart\": 0.5,,}\n}");
+    backend.SetFile(
+        "Mixed/sounds.json",
+        R"({"good": {"loopStart": 1, "loopEnd": 2}, "bad": {"loopStart": "x", "loopEnd": 2}})");
     platform::World world(&backend);
 
     for (int i = 0; i < 2; ++i) {

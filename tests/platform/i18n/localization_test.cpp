@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/backend.hpp"
+#include "platform/backend/headless/headless_backend.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/i18n/device_language.hpp"
 #include "platform/i18n/localization_token.hpp"
@@ -177,20 +177,6 @@ TEST_F(LocalizationTest, WithoutAServiceTextsStayAsTheyAreWithOneWarning) {
     EXPECT_TRUE(log.Contains("Localization_UI"));
 }
 
-// Assets from memory, to feed the service damaged files.
-class MemoryBackend : public platform::Backend {
-  public:
-    std::map<std::string, std::string, std::less<>> files;
-    std::optional<std::string> ReadText(std::string_view path) override {
-        const auto it = files.find(path);
-        if (it == files.end()) return std::nullopt;
-        return it->second;
-    }
-    platform::ScreenInfo Screen() const override { return {}; }
-    void OpenUrl(std::string_view) override {}
-    void Present(const platform::DrawList&) override {}
-};
-
 Localization* ServiceIn(platform::World& world) {
     platform::GameObject* object = world.CreateObject("LocalizationUI");
     object->SetTag(std::string(Localization::ServiceTag));
@@ -200,13 +186,13 @@ Localization* ServiceIn(platform::World& world) {
 TEST(LocalizationDataTest, DamagedFilesAreNamedAndTheRestStillWorks) {
     platform::LogCapture log;
     platform::ScopedMemoryPreferences prefs;
-    MemoryBackend backend;
-    backend.files["Localization/languages.json"] = R"({"languages": [
+    platform::HeadlessBackend backend{""};  // files from memory only
+    backend.SetFile("Localization/languages.json", R"({"languages": [
         {"name": "English", "codes": ["en"], "tables": ["English.json", "Extra.json"]},
         {"codes": ["xx"]},
-        {"name": "Chinese", "codes": ["zh"], "tables": ["Missing.json"]}]})";
-    backend.files["Localization/English.json"] = R"({"Play": "Play", "Coins": 25})";
-    backend.files["Localization/Extra.json"] = "{\n  \"Skip\": \"Skip\"\n  \"Next\": \"Next\"\n}";
+        {"name": "Chinese", "codes": ["zh"], "tables": ["Missing.json"]}]})");
+    backend.SetFile("Localization/English.json", R"({"Play": "Play", "Coins": 25})");
+    backend.SetFile("Localization/Extra.json", "{\n  \"Skip\": \"Skip\"\n  \"Next\": \"Next\"\n}");
     platform::World world(&backend);
 
     Localization* service = ServiceIn(world);
@@ -225,7 +211,7 @@ TEST(LocalizationDataTest, DamagedFilesAreNamedAndTheRestStillWorks) {
     EXPECT_EQ(service->Get("Play"), "Play");
     EXPECT_NE(log.Texts(LogLevel::Error).back().find("Missing.json: not found"), std::string::npos);
 
-    backend.files["Localization/languages.json"] = "[1, 2";
+    backend.SetFile("Localization/languages.json", "[1, 2");
     Localization* broken = ServiceIn(world);
     EXPECT_EQ(broken->CurrentLanguage(), "");
     EXPECT_EQ(broken->Get("Play"), "Play") << "every key translates to itself";
