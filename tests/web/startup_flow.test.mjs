@@ -1,0 +1,199 @@
+// The start of the game as a new player meets it on a phone: the splash scene, its splash ad
+// skipped by a finger, the demo store's sign-in dialog, the real-name step, the start button
+// and the play scene's home view. A reload then goes straight into the play-time check with
+// the stored session; a cancelled sign-in brings the login button back. Screenshots of every
+// screen go to test-artifacts/.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import {
+  center, openGame, phonePage, record, screenshot, sharedBrowser, until,
+} from './support/harness.mjs';
+
+const shared = sharedBrowser({ before, after });
+
+const SESSION_KEY = 'sdk.account.session';
+
+// The one active object `query` with a rectangle on screen, once there is one.
+const shown = (page, query, timeout = 10000) => until(page, (q) => {
+  const found = game.find(q).filter((o) => o.active && o.rect);
+  return found.length === 1 && found[0];
+}, query, timeout);
+
+// Waits until nothing named `query` is active any more.
+const gone = (page, query) => until(page, (q) => game.find(q).every((o) => !o.active), query, 10000);
+
+const isActive = (page, query) => page.evaluate((q) => game.find(q).some((o) => o.active), query);
+
+// Some frames of the game, so that animations in progress can end.
+async function frames(page, count) {
+  const now = await page.evaluate(() => game.frames);
+  await until(page, (n) => game.frames >= n, now + count);
+}
+
+// A finger on the middle of `query`, once it shows.
+async function tap(page, query) {
+  const { rect } = await shown(page, query);
+  await page.touchscreen.tap(center(rect).x, center(rect).y);
+}
+
+// Every frame, the names of the service screens and splash buttons that were active in it, so
+// that a test can tell what showed up between two of its own looks at the page.
+function watchScreens() {
+  const names = ['DemoSignInDialog', 'DemoVerifyDialog', 'DemoPlayTimeNotice', 'LoginButton',
+    'StartButton'];
+  window.screensSeen = new Set();
+  const sample = () => {
+    if (window.game && window.game.ready) {
+      for (const name of names) {
+        if (window.game.find(name).some((o) => o.active)) window.screensSeen.add(name);
+      }
+    }
+    requestAnimationFrame(sample);
+  };
+  requestAnimationFrame(sample);
+}
+const screensSeen = (page) => page.evaluate(() => [...window.screensSeen].sort());
+
+// The splash ad comes over the login view; a finger skips it.
+async function skipSplashAd(page, file) {
+  await shown(page, 'DemoSplashAd');
+  const skip = await shown(page, 'DemoAdSkipButton');
+  assert.match(skip.text, /\d/, `the skip button counts down: ${skip.text}`);
+  if (file) {
+    await frames(page, 20);
+    await screenshot(page, file);
+  }
+  await tap(page, 'DemoAdSkipButton');
+  await gone(page, 'DemoSplashAd');
+}
+
+// The access token and its key from the stored session; both must be there.
+async function storedSecrets(page) {
+  const stored = (await page.evaluate(() => game.prefs()))[SESSION_KEY];
+  assert.equal(typeof stored, 'string', 'a session is stored after the sign-in');
+  const session = JSON.parse(stored);
+  const secrets = [session.kid, session.macKey];
+  for (const secret of secrets) assert.ok(typeof secret === 'string' && secret.length >= 8, `secret ${secret}`);
+  return secrets;
+}
+
+async function assertNoSecretsLogged(page, secrets) {
+  const leaks = await page.evaluate((s) => game.log().filter((l) => s.some((x) => l.text.includes(x))), secrets);
+  assert.deepEqual(leaks, [], 'no token or key in the log');
+}
+
+async function noErrors(page, problems) {
+  const errors = await page.evaluate(() => game.log().filter((l) => l.level === 'error'));
+  assert.deepEqual(errors, []);
+  assert.deepEqual(problems, []);
+}
+
+test('a new player signs in, passes the real-name step and reaches the play scene; a reload skips the sign-in', async () => {
+  const { context, page, problems } = await phonePage(shared.browser, { locale: 'zh-CN', initScript: watchScreens });
+  await openGame(page, shared.url);
+  assert.equal(await page.evaluate(() => game.scene()), '0_Splash');
+  assert.equal((await page.evaluate(() => game.prefs()))[SESSION_KEY], undefined, 'a fresh page has no session');
+
+  // The splash scene, before the login view and the ad come.
+  assert.equal(await isActive(page, 'LoginView'), false);
+  await frames(page, 20);
+  await screenshot(page, 'splash.png');
+  const readyMs = await page.evaluate(() => performance.now());
+  await shown(page, 'DemoSplashAd');
+  record('startup.splashAdAfterReadyMs', Math.round(await page.evaluate(() => performance.now()) - readyMs));
+  await skipSplashAd(page, 'splash-ad.png');
+
+  // No stored token: the login button, and no start button.
+  await shown(page, 'LoginButton');
+  assert.equal(await isActive(page, 'StartButton'), false);
+  await tap(page, 'LoginButton');
+
+  await shown(page, 'DemoSignInDialog');
+  await frames(page, 20);
+  await screenshot(page, 'signin-dialog.png');
+  await tap(page, 'DemoSignInButton');
+  await gone(page, 'DemoSignInDialog');
+
+  await shown(page, 'DemoVerifyDialog');
+  await frames(page, 20);
+  await screenshot(page, 'verify-dialog.png');
+  await tap(page, 'DemoAgeAdult');
+  await gone(page, 'DemoVerifyDialog');
+
+  // An adult passes: the start button takes the login button's place.
+  await shown(page, 'StartButton');
+  assert.equal(await isActive(page, 'LoginButton'), false);
+  assert.equal(await isActive(page, 'DemoPlayTimeNotice'), false);
+  await frames(page, 20);
+  await screenshot(page, 'start-button.png');
+  // The watcher saw this first visit's screens, so what it misses after the reload was not there.
+  assert.deepEqual(await screensSeen(page),
+    ['DemoSignInDialog', 'DemoVerifyDialog', 'LoginButton', 'StartButton']);
+  const secrets = await storedSecrets(page);
+  await tap(page, 'StartButton');
+
+  await until(page, () => game.scene() === '1_Play', null, 10000);
+  await shown(page, 'HomeView/PlayButton');
+  await gone(page, 'LoginButton');
+  await frames(page, 40);
+  await screenshot(page, 'play-home-from-splash.png');
+  await assertNoSecretsLogged(page, secrets);
+  await noErrors(page, problems);
+
+  // A reload: the stored session goes straight into the check, and the remembered age passes
+  // it without the real-name step.
+  await page.reload();
+  await until(page, () => window.game && window.game.ready, null, 30000);
+  assert.equal(await page.evaluate(() => game.scene()), '0_Splash');
+  await skipSplashAd(page);
+  await shown(page, 'StartButton');
+  await frames(page, 20);
+  await screenshot(page, 'start-button-after-reload.png');
+  assert.deepEqual(await screensSeen(page), ['StartButton'],
+    'no sign-in, no real-name step and no login button on the way');
+  // The kit passed this page's check, and no login was pressed for it.
+  const log = await page.evaluate(() => game.log().map((l) => l.text));
+  assert.ok(log.includes('[PlayTime] result 500'), `the check passed: ${log.join(' | ')}`);
+  assert.ok(!log.includes('Login'), 'no login on the way');
+  assert.deepEqual(await storedSecrets(page), secrets, 'the same session as before the reload');
+
+  await tap(page, 'StartButton');
+  await until(page, () => game.scene() === '1_Play', null, 10000);
+  await shown(page, 'HomeView/PlayButton');
+  await frames(page, 40);
+  await screenshot(page, 'play-home-after-reload.png');
+  await assertNoSecretsLogged(page, secrets);
+  await noErrors(page, problems);
+  await context.close();
+});
+
+// A cancel from the dialog's own button and one scripted by the page address end the same way.
+const cancels = [
+  { how: 'a finger on the cancel button', query: '?ads=nofill:splash', tapCancel: true },
+  { how: 'the scripted answer', query: '?ads=nofill:splash&account=cancel', tapCancel: false },
+];
+
+for (const { how, query, tapCancel } of cancels) {
+  test(`a sign-in cancelled by ${how} shows the login button again`, async () => {
+    const { context, page, problems } = await phonePage(shared.browser, { locale: 'zh-CN' });
+    await openGame(page, shared.url + query);
+    await tap(page, 'LoginButton');
+    await shown(page, 'DemoSignInDialog');
+    if (tapCancel) await tap(page, 'DemoSignInCancel');
+    await gone(page, 'DemoSignInDialog');
+
+    await until(page, () => game.log().some((l) => l.text === '取消登录'));
+    await shown(page, 'LoginButton');
+    assert.equal(await isActive(page, 'StartButton'), false);
+    assert.equal(await isActive(page, 'DemoVerifyDialog'), false);
+    assert.equal((await page.evaluate(() => game.prefs()))[SESSION_KEY], undefined, 'no session after a cancel');
+    await frames(page, 20);
+    await screenshot(page, `signin-cancelled-${tapCancel ? 'tap' : 'scripted'}.png`);
+
+    // The login button works again after the cancel.
+    await tap(page, 'LoginButton');
+    await shown(page, 'DemoSignInDialog');
+    await noErrors(page, problems);
+    await context.close();
+  });
+}
