@@ -1,0 +1,183 @@
+// The demo ad network's formats as a player meets them on a phone, each shown through the
+// game's AdsManager and closed by a real finger: the splash ad over the splash scene, the
+// banner of the play scene with its dislike dialog, and the full-screen video that follows
+// five wrong answers on level 1. A screenshot of each goes to test-artifacts/.
+//
+// The network is started by the splash scene, so the play scene is reached the way a player
+// reaches it (a returning adult player: splash, start button, play) rather than by ?scene=.
+// The rewarded video is not here: no control of the game asks for one yet.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import {
+  center, moveFingers, phonePage, screenshot, sharedBrowser, touch, until,
+} from './support/harness.mjs';
+
+const shared = sharedBrowser({ before, after });
+
+// Short loads and videos; the splash stays long enough to be looked at and skipped.
+const FAST_ADS = 'fast,splash:6';
+const RETURNING_ADULT = 'returning,adult';
+
+// The one active object `query` with a rectangle on screen, once there is one.
+const shown = (page, query, timeout = 10000) => until(page, (q) => {
+  const found = game.find(q).filter((o) => o.active && o.rect);
+  return found.length === 1 && found[0];
+}, query, timeout);
+
+// Waits until nothing named `query` is active any more.
+const gone = (page, query) => until(page, (q) => game.find(q).every((o) => !o.active), query, 10000);
+
+// Some frames of the game, so that animations in progress can end.
+async function frames(page, count) {
+  const now = await page.evaluate(() => game.frames);
+  await until(page, (n) => game.frames >= n, now + count);
+}
+
+// A finger on the middle of `query`, once it shows.
+async function tap(page, query) {
+  const { rect } = await shown(page, query);
+  await page.touchscreen.tap(center(rect).x, center(rect).y);
+}
+
+const logTexts = (page) => page.evaluate(() => game.log().map((l) => l.text));
+
+// Waits for a log line matching `pattern` (a RegExp source) and returns it.
+const logged = (page, pattern) => until(page, (p) => {
+  const line = game.log().find((l) => new RegExp(p).test(l.text));
+  return line ? line.text : false;
+}, pattern.source, 10000);
+
+// No error but `expected` (texts, in order), which the page also writes to its console.
+async function noErrors(page, problems, expected = []) {
+  const errors = await page.evaluate(() => game.log().filter((l) => l.level === 'error').map((l) => l.text));
+  assert.deepEqual(errors, expected);
+  assert.deepEqual(problems, expected.map((text) => `console: ${text}`));
+}
+
+async function openSplash(browser) {
+  const opened = await phonePage(browser, { locale: 'zh-CN' });
+  await opened.page.goto(`${shared.url}?ads=${FAST_ADS}&account=${RETURNING_ADULT}`);
+  await until(opened.page, () => window.game && window.game.ready, null, 30000);
+  return opened;
+}
+
+test('the splash ad covers the splash scene and a finger skips it', async () => {
+  const { context, page, problems } = await openSplash(shared.browser);
+  assert.equal(await page.evaluate(() => game.scene()), '0_Splash');
+
+  const ad = await shown(page, 'DemoSplashAd');
+  const skip = await shown(page, 'DemoAdSkipButton');
+  assert.match(skip.text, /\d/, `the skip button counts down: ${skip.text}`);
+  // The card covers the game's area, the skip button lies on it.
+  const canvas = await page.evaluate(() => {
+    const r = document.querySelector('canvas').getBoundingClientRect();
+    return { x: r.x, y: r.y, w: r.width, h: r.height };
+  });
+  assert.ok(ad.rect.w >= canvas.w * 0.9 || ad.rect.h >= canvas.h * 0.9, `ad ${JSON.stringify(ad.rect)}`);
+  const at = center(skip.rect);
+  assert.ok(at.x > ad.rect.x && at.x < ad.rect.x + ad.rect.w && at.y > ad.rect.y && at.y < ad.rect.y + ad.rect.h);
+  await frames(page, 10);
+  await screenshot(page, 'ad-splash.png');
+
+  await tap(page, 'DemoAdSkipButton');
+  await gone(page, 'DemoSplashAd');
+  // Closed by the skip button (type 1), not by its time running out (type 2).
+  assert.equal(await logged(page, /OnAdClose tpye = \d/), 'VexaM_Kiln OnAdClose tpye = 1');
+  const lines = await logTexts(page);
+  assert.equal(lines.filter((l) => l === '开屏广告').length, 1);
+  assert.ok(lines.includes('Splash OnAdDidShow'), 'the show was reported');
+  // The splash scene is usable again: the returning adult gets the start button.
+  await shown(page, 'StartButton');
+  await noErrors(page, problems);
+  await context.close();
+});
+
+test('the play scene\'s banner goes with a dislike reason; five wrong answers bring the full-screen video', async () => {
+  const { context, page, cdp, problems } = await openSplash(shared.browser);
+  await tap(page, 'DemoAdSkipButton');
+  await gone(page, 'DemoSplashAd');
+  await tap(page, 'StartButton');
+  await until(page, () => game.scene() === '1_Play', null, 10000);
+
+  // The banner, asked for on the play scene's first frame.
+  const banner = await shown(page, 'DemoBannerAd');
+  const closeMark = await shown(page, 'DemoBannerCloseMark');
+  const canvas = await page.evaluate(() => {
+    const r = document.querySelector('canvas').getBoundingClientRect();
+    return { x: r.x, y: r.y, w: r.width, h: r.height };
+  });
+  assert.ok(banner.rect.x >= canvas.x - 0.5 && banner.rect.x + banner.rect.w <= canvas.x + canvas.w + 0.5,
+    `banner ${JSON.stringify(banner.rect)} inside the page ${JSON.stringify(canvas)}`);
+  assert.ok(banner.rect.h > 10 && banner.rect.h < canvas.h / 2, `banner height ${banner.rect.h}`);
+  assert.ok(closeMark.rect.x >= banner.rect.x && closeMark.rect.x + closeMark.rect.w <= banner.rect.x + banner.rect.w + 0.5);
+  assert.ok((await logTexts(page)).includes('Banner广告'));
+  await frames(page, 30);
+  await screenshot(page, 'ad-banner.png');
+
+  // Its close mark opens the dislike dialog; a reason takes the banner away.
+  await tap(page, 'DemoBannerCloseMark');
+  await shown(page, 'DemoDislikeDialog');
+  const reason = await shown(page, 'DemoDislikeReason2');
+  assert.ok(reason.text && reason.text.length > 0, 'the reason has a label');
+  await frames(page, 20);
+  await screenshot(page, 'ad-dislike.png');
+  await tap(page, 'DemoDislikeReason2');
+  await gone(page, 'DemoDislikeDialog');
+  await gone(page, 'DemoBannerAd');
+  const selected = await logged(page, /dislike OnSelected:/);
+  assert.equal(selected, `VexaM_Kiln express banner dislike OnSelected:${reason.text}`);
+
+  // Level 1; its title, dropped away from the box, glides back and counts one wrong answer.
+  await tap(page, 'HomeView/PlayButton');
+  const box = await shown(page, 'Level1/Box');
+  const title = await shown(page, 'Level1/TitleCN');
+  await frames(page, 40);
+  const home = center(title.rect);
+  // Above the box's top edge (y grows downwards on the page), clear of the title bar.
+  const away = { x: home.x, y: box.rect.y - 0.15 * box.rect.h };
+  const wrongMarks = () => page.evaluate(() => game.find('WrongMark').length);
+  const drop = async () => {
+    await touch(cdp, 'touchStart', [{ id: 1, ...home }]);
+    await moveFingers(cdp, [1], [home], [away], 8);
+    await touch(cdp, 'touchEnd', [{ id: 1, ...away }]);
+  };
+  // Each try starts from the title's own place, once it has glided back.
+  const backHome = () => until(page, (h) => {
+    const [t] = game.find('Level1/TitleCN');
+    return Math.abs(t.rect.x + t.rect.w / 2 - h.x) < 2 && Math.abs(t.rect.y + t.rect.h / 2 - h.y) < 2;
+  }, home);
+
+  // Three wrong answers: a wrong mark each, no popup yet.
+  for (let wrong = 1; wrong <= 3; wrong++) {
+    const marksBefore = await wrongMarks();
+    await drop();
+    await until(page, (n) => game.find('WrongMark').length > n, marksBefore);
+    await backHome();
+  }
+  assert.equal(await page.evaluate(() => game.find('ErrorPopup').some((o) => o.active)), false);
+  await drop();
+  // The fourth: the popup warns that a video comes next.
+  await shown(page, 'ErrorPopup/CloseButton');
+  assert.equal(await page.evaluate(() => game.log().some((l) => l.text === '插屏广告')), false);
+  await frames(page, 20);
+  await tap(page, 'ErrorPopup/CloseButton');
+  await gone(page, 'ErrorPopup');
+  await backHome();
+
+  // The fifth: the full-screen video.
+  await drop();
+  await shown(page, 'DemoFullScreenVideoAd');
+  await logged(page, /^插屏广告$/);
+  const close = await shown(page, 'DemoAdCloseButton');
+  await frames(page, 10);
+  await screenshot(page, 'ad-fullscreen.png');
+  await page.touchscreen.tap(center(close.rect).x, center(close.rect).y);
+  await gone(page, 'DemoFullScreenVideoAd');
+  await logged(page, /^fullScreenVideoAd close/);
+  const lines = await logTexts(page);
+  assert.equal(lines.filter((l) => l === '插屏广告').length, 1, 'one video for five wrong answers');
+  assert.ok(lines.includes('fullScreenVideoAd show'), 'the show was reported');
+  // The dislike dialog's callbacks are reported at error level, on purpose.
+  await noErrors(page, problems, ['VexaM_Kiln express banner dislike OnShow', selected]);
+  await context.close();
+});
