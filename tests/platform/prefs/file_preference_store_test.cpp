@@ -10,22 +10,19 @@
 #include <iterator>
 
 #include "platform/engine/log.hpp"
+#include "tests/platform/prefs/preference_values.hpp"
 #include "tests/platform/prefs/temp_directory.hpp"
 
 using platform::FilePreferenceStore;
 using platform::LogCapture;
 using platform::LogLevel;
 using platform::PreferenceValue;
-using Values = std::map<std::string, PreferenceValue>;
+using prefs_test::Int;
+using prefs_test::Text;
+using prefs_test::Values;
 
 namespace {
 
-PreferenceValue Int(int value) {
-    return {std::to_string(value), true};
-}
-PreferenceValue Text(std::string text) {
-    return {std::move(text), false};
-}
 
 void WriteFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;

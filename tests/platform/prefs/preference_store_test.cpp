@@ -11,22 +11,19 @@
 #include "platform/prefs/file_preference_store.hpp"
 #include "platform/prefs/memory_preference_store.hpp"
 #include "platform/prefs/scoped_memory_preferences.hpp"
+#include "tests/platform/prefs/preference_values.hpp"
 #include "tests/platform/prefs/temp_directory.hpp"
 
 using platform::LogCapture;
 using platform::LogLevel;
 using platform::PreferenceStore;
 using platform::PreferenceValue;
-using Values = std::map<std::string, PreferenceValue>;
+using prefs_test::Int;
+using prefs_test::Text;
+using prefs_test::Values;
 
 namespace {
 
-PreferenceValue Int(int value) {
-    return {std::to_string(value), true};
-}
-PreferenceValue Text(std::string text) {
-    return {std::move(text), false};
-}
 
 // The behaviour every store shares, run against each backend. For the file store Reopen()
 // reads the file back into a new store, so each check also covers the round trip to disk.
