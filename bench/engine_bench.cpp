@@ -14,7 +14,7 @@ namespace {
 class BenchManager : public Singleton<BenchManager> {};
 
 class Spinner : public platform::Component {
-public:
+  public:
     float angle = 0;
     void Update() override {
         angle += world().time().deltaTime * 90.0f;
@@ -48,9 +48,10 @@ void FrameWith500ObjectsAnd100Tweens(benchmark::State& state) {
     for (int i = 0; i < 100; ++i) {
         platform::GameObject* object = objects[static_cast<std::size_t>(i)];
         tweens
-            .To(object, [object] { return object->localScale(); },
-                [object](platform::Vec3 s) { object->SetLocalScale(s); },
-                platform::Vec3{2, 2, 1}, 1.0f)
+            .To(
+                object, [object] { return object->localScale(); },
+                [object](platform::Vec3 s) { object->SetLocalScale(s); }, platform::Vec3{2, 2, 1},
+                1.0f)
             .SetLoops(-1, platform::LoopType::Yoyo);
     }
     world.Step(1.0 / 60);
@@ -67,7 +68,8 @@ std::string FiftyObjectTemplate() {
         if (!children.empty()) children += ",";
         const bool label = i % 2 == 0;
         children += R"({"name": "Item)" + std::to_string(i) + R"(", "position": [)" +
-                    std::to_string(20 * i) + R"(, 40], "components": [{"type": "RectTransform"}, )" +
+                    std::to_string(20 * i) +
+                    R"(, 40], "components": [{"type": "RectTransform"}, )" +
                     (label ? std::string(R"({"type": "Text", "fields": {"text": "第一关"}})")
                            : std::string(R"({"type": "Image", "fields": {"sprite": "emoji:🍎"}})")) +
                     "]}";
@@ -79,7 +81,8 @@ std::string FiftyObjectTemplate() {
 void CreateAndDestroyTemplateOf50Objects(benchmark::State& state) {
     platform::RegisterPlatformComponents();
     const std::string text = FiftyObjectTemplate();
-    platform::TemplateCache cache([&text](std::string_view) { return std::optional<std::string>(text); });
+    platform::TemplateCache cache(
+        [&text](std::string_view) { return std::optional<std::string>(text); });
     platform::TemplateRef level = cache.Load("Prefabs/Bench.json");
     if (!level) {
         state.SkipWithError("the template did not load");

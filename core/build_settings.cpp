@@ -46,4 +46,6 @@ std::string BuildSettings::Text(std::string_view path) {
     return value->get<std::string>();
 }
 
-bool BuildSettings::Has(std::string_view path) { return Find(path) != nullptr; }
+bool BuildSettings::Has(std::string_view path) {
+    return Find(path) != nullptr;
+}

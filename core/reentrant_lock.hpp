@@ -8,7 +8,7 @@
 // contended taker yields until the owner is done (contention never happens on the main
 // thread, which is where the game runs).
 class ReentrantLock {
-public:
+  public:
     void lock() {
         const std::thread::id me = std::this_thread::get_id();
         if (owner_.load(std::memory_order_relaxed) == me) {
@@ -27,7 +27,7 @@ public:
         if (--depth_ == 0) owner_.store(std::thread::id(), std::memory_order_release);
     }
 
-private:
+  private:
     std::atomic<std::thread::id> owner_{};
     int depth_ = 0;  // touched only by the owner
 };

@@ -19,7 +19,7 @@
 // warning) for the rest of the run, so that shutdown code cannot bring managers back.
 template <class T>
 class Singleton : public platform::Component {
-public:
+  public:
     // The manager in use, or nullptr after one was destroyed. Use the result at once.
     static T* Instance() {
         if (applicationIsQuitting) {
@@ -41,7 +41,7 @@ public:
         applicationIsQuitting = true;
     }
 
-private:
+  private:
     static T* FindOrCreate() {
         RegisterReset();
         platform::World* world = platform::World::CurrentOrNull();

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/data/json_error.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
-#include "platform/data/json_error.hpp"
 
 namespace platform {
 namespace {

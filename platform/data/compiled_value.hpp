@@ -30,7 +30,7 @@ struct BuildOffsets {
 };
 
 class CompiledValue {
-public:
+  public:
     virtual ~CompiledValue() = default;
     // Writes the value into `field` (memory of the value type it was compiled for).
     virtual void Assign(void* field, const BuildContext& context, BuildOffsets offsets) const = 0;
@@ -42,7 +42,7 @@ using CompiledValuePtr = std::shared_ptr<const CompiledValue>;
 
 // A value complete at load: a copy of it is assigned.
 class StoredValue final : public CompiledValue {
-public:
+  public:
     StoredValue(const ValueType& type, std::shared_ptr<void> value)
         : copyAssign_(type.copyAssign), value_(std::move(value)) {}
     void Assign(void* field, const BuildContext&, BuildOffsets) const override {
@@ -50,29 +50,29 @@ public:
     }
     bool IsPlain() const override { return true; }
 
-private:
+  private:
     void (*copyAssign_)(void*, const void*);
     std::shared_ptr<void> value_;
 };
 
 class ObjectRefValue final : public CompiledValue {
-public:
+  public:
     explicit ObjectRefValue(int object) : object_(object) {}
     void Assign(void* field, const BuildContext& context, BuildOffsets offsets) const override;
 
-private:
+  private:
     int object_;
 };
 
 class ComponentRefValue final : public CompiledValue {
-public:
+  public:
     ComponentRefValue(const ValueType& type, int component)
         : setComponent_(type.setComponent), component_(component) {}
     void Assign(void* field, const BuildContext& context, BuildOffsets offsets) const override {
         setComponent_(field, context.components[offsets.component + component_]);
     }
 
-private:
+  private:
     void (*setComponent_)(void*, Component*);
     int component_;
 };
@@ -81,37 +81,37 @@ private:
 // directly or through others). Held weakly so that templates do not keep each other alive; the
 // cache holds it.
 class WeakTemplateValue final : public CompiledValue {
-public:
+  public:
     explicit WeakTemplateValue(std::weak_ptr<const Template> target) : target_(std::move(target)) {}
     void Assign(void* field, const BuildContext&, BuildOffsets) const override {
         *static_cast<TemplateRef*>(field) = target_.lock();
     }
 
-private:
+  private:
     std::weak_ptr<const Template> target_;
 };
 
 class ListValue final : public CompiledValue {
-public:
+  public:
     // `elements` may hold nullptr: that element keeps its default value.
     ListValue(const ValueType& type, std::vector<CompiledValuePtr> elements)
         : type_(&type), elements_(std::move(elements)) {}
     void Assign(void* field, const BuildContext& context, BuildOffsets offsets) const override;
     bool IsPlain() const override;
 
-private:
+  private:
     const ValueType* type_;
     std::vector<CompiledValuePtr> elements_;
 };
 
 class StructValue final : public CompiledValue {
-public:
+  public:
     using Fields = std::vector<std::pair<std::shared_ptr<const FieldInfo>, CompiledValuePtr>>;
     explicit StructValue(Fields fields) : fields_(std::move(fields)) {}
     void Assign(void* field, const BuildContext& context, BuildOffsets offsets) const override;
     bool IsPlain() const override;
 
-private:
+  private:
     Fields fields_;
 };
 
@@ -126,12 +126,12 @@ struct CompiledListener {
 };
 
 class EventValue final : public CompiledValue {
-public:
+  public:
     EventValue(const ValueType& type, std::vector<CompiledListener> listeners)
         : addPersistent_(type.addPersistent), listeners_(std::move(listeners)) {}
     void Assign(void* field, const BuildContext& context, BuildOffsets offsets) const override;
 
-private:
+  private:
     decltype(ValueType::addPersistent) addPersistent_;
     std::vector<CompiledListener> listeners_;
 };

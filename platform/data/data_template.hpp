@@ -17,7 +17,7 @@ class TypeInfo;
 // A scene or template file in its checked form (see platform/data/README.md). Made by the
 // template cache; immutable once loaded, shared by every copy built from it.
 class DataTemplate final : public Template {
-public:
+  public:
     explicit DataTemplate(std::string name) : name_(std::move(name)) {}
 
     // The asset path it was loaded from ("Prefabs/Level1.json").
@@ -32,7 +32,7 @@ public:
     std::size_t ComponentCount() const { return components_.size(); }
     std::size_t RootCount() const;
 
-private:
+  private:
     friend class TemplateCompiler;
 
     struct ObjectData {

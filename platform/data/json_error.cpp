@@ -10,7 +10,7 @@ using nlohmann::json;
 // Only asked after a parse failed, to say where: the parser's own message, which gives the
 // line and column ("at line 3, column 5: syntax error while parsing object key - ...").
 class ParseErrorCatcher final : public nlohmann::json_sax<json> {
-public:
+  public:
     std::string message = "malformed JSON";
 
     bool null() override { return true; }

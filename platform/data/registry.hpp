@@ -38,7 +38,7 @@ class EnumRegistration;
 //   Registry::Struct<LevelPrefab>("LevelPrefab").Field("levelNumber", &LevelPrefab::levelNumber);
 //   Registry::Enum<RewardAdType>("RewardAdType").Value("Currency", RewardAdType::Currency);
 class Registry {
-public:
+  public:
     template <class C>
     static ComponentRegistration<C> Component(std::string name) {
         static_assert(std::is_base_of_v<platform::Component, C>, "components derive Component");
@@ -74,7 +74,7 @@ public:
     // and field; empty when all is well. Worth checking once after start-up registration.
     static std::vector<std::string> Problems();
 
-private:
+  private:
     template <class C>
     friend class ComponentRegistration;
     template <class S>
@@ -119,7 +119,7 @@ std::shared_ptr<const MethodInfo> MakeMethod(std::string name, Method method) {
 // Adds fields, bindable methods and a base to a registered component type C.
 template <class C>
 class ComponentRegistration {
-public:
+  public:
     explicit ComponentRegistration(TypeInfo& info) : info_(&info) {}
 
     // A field that data sets (see ValueKind for the kinds); M is C or a base of C.
@@ -164,14 +164,14 @@ public:
         return *this;
     }
 
-private:
+  private:
     TypeInfo* info_;
 };
 
 // Adds fields to a registered struct type S.
 template <class S>
 class StructRegistration {
-public:
+  public:
     explicit StructRegistration(TypeInfo& info) : info_(&info) {}
 
     template <class T>
@@ -186,14 +186,14 @@ public:
         return *this;
     }
 
-private:
+  private:
     TypeInfo* info_;
 };
 
 // Adds enumerators, by the names data uses, to a registered enum type E.
 template <class E>
 class EnumRegistration {
-public:
+  public:
     explicit EnumRegistration(TypeInfo& info) : info_(&info) {}
 
     EnumRegistration& Value(std::string name, E value) {
@@ -201,7 +201,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     TypeInfo* info_;
 };
 

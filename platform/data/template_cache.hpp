@@ -15,7 +15,7 @@ namespace platform {
 // remembered, so the next request reads it again (and logs again). See platform/data/README.md
 // for the format and the errors. Copies share the same store. Main thread only.
 class TemplateCache {
-public:
+  public:
     explicit TemplateCache(TextReader reader);
 
     // The template at `path` ("Prefabs/Level1.json"), or nullptr after logging why: one error
@@ -33,7 +33,7 @@ public:
     void Clear() { store_->Clear(); }
     std::size_t LoadedCount() const { return store_->LoadedCount(); }
 
-private:
+  private:
     std::shared_ptr<TemplateStore> store_;
 };
 

@@ -109,7 +109,7 @@ bool IsComponentType(const TypeInfo* type) {
 
 // Enters one level of the file for error lines ("/objects/2"), and leaves it when destroyed.
 class TemplateCompiler::Place {
-public:
+  public:
     Place(std::string& pointer, std::string_view key) : pointer_(pointer), size_(pointer.size()) {
         pointer_ += '/';
         pointer_ += Escape(key);
@@ -122,7 +122,7 @@ public:
     Place(const Place&) = delete;
     Place& operator=(const Place&) = delete;
 
-private:
+  private:
     std::string& pointer_;
     std::size_t size_;
 };
@@ -143,7 +143,7 @@ void TemplateCompiler::Error(std::string_view message) const {
 namespace {
 
 class Reader {
-public:
+  public:
     explicit Reader(std::function<void(std::string_view)> error) : error_(std::move(error)) {}
 
     std::optional<int> Int(const json& value) const {
@@ -242,7 +242,7 @@ public:
         return platform::Color{channels[0], channels[1], channels[2], channels[3]};
     }
 
-private:
+  private:
     struct Failure {
         template <class T>
         operator std::optional<T>() const {

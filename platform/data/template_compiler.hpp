@@ -15,13 +15,13 @@ namespace platform {
 // nested templates inside it, and resolves every path to an index. Errors are logged as they
 // are found, one line each. Used by TemplateStore.
 class TemplateCompiler {
-public:
+  public:
     TemplateCompiler(TemplateStore& store, DataTemplate& target) : store_(store), target_(target) {}
 
     // False when the file cannot be built at all (its error has been logged).
     bool Compile(const nlohmann::json& document);
 
-private:
+  private:
     struct PendingFields {
         int component;
         const nlohmann::json* fields;

@@ -20,7 +20,7 @@ using TextReader = std::function<std::optional<std::string>(std::string_view pat
 // What a TemplateCache shares with its scene sources: the loaded templates by path, and the
 // chain of files being loaded right now (to tell nesting cycles from finished templates).
 class TemplateStore {
-public:
+  public:
     explicit TemplateStore(TextReader reader) : reader_(std::move(reader)) {}
 
     enum class Status {
@@ -46,7 +46,7 @@ public:
     void Clear() { loaded_.clear(); }
     std::size_t LoadedCount() const { return loaded_.size(); }
 
-private:
+  private:
     TextReader reader_;
     std::unordered_map<std::string, std::shared_ptr<DataTemplate>> loaded_;
     std::vector<std::pair<std::string, std::shared_ptr<DataTemplate>>> loading_;

@@ -25,7 +25,7 @@ enum class TypeKind { Component, Struct, Enum };
 
 // A registered type: its data name, and what data can do with it.
 class TypeInfo {
-public:
+  public:
     TypeInfo(std::string name, std::type_index type, TypeKind kind)
         : name_(std::move(name)), type_(type), kind_(kind) {}
 
@@ -53,7 +53,7 @@ public:
     // Enumerators in registration order (enum types only).
     const std::vector<std::pair<std::string, long long>>& enumValues() const { return enumValues_; }
 
-private:
+  private:
     friend class Registry;
 
     std::string name_;

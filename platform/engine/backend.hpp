@@ -12,7 +12,7 @@ namespace platform {
 // What a backend (headless or web) supplies to the engine. Input goes the other way: the
 // backend pushes pointer, key and motion samples into the world's Input before each frame.
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
 
     // The text of a file under assets/, by path relative to that folder

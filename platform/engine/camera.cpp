@@ -9,7 +9,8 @@ void Camera::SetScreen(const ScreenInfo& screen) {
     Rect area = screen.safeArea;
     if (area.width <= 0 || area.height <= 0)
         area = {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
-    scale_ = std::max(0.0001f, std::min(area.width / ReferenceWidth, area.height / ReferenceHeight));
+    scale_ =
+        std::max(0.0001f, std::min(area.width / ReferenceWidth, area.height / ReferenceHeight));
     offset_ = {area.x + (area.width - ReferenceWidth * scale_) / 2,
                area.y + (area.height - ReferenceHeight * scale_) / 2};
 }

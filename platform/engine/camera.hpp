@@ -9,7 +9,7 @@ namespace platform {
 // The main camera: shows the portrait reference area (1080 x 1920 world units, origin lower
 // left) as large as it fits inside the screen's safe area, centred there.
 class Camera {
-public:
+  public:
     static constexpr float ReferenceWidth = 1080;
     static constexpr float ReferenceHeight = 1920;
 
@@ -22,9 +22,11 @@ public:
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
     // The reference area on screen, in pixels.
-    Rect ViewRect() const { return {offset_.x, offset_.y, ReferenceWidth * scale_, ReferenceHeight * scale_}; }
+    Rect ViewRect() const {
+        return {offset_.x, offset_.y, ReferenceWidth * scale_, ReferenceHeight * scale_};
+    }
 
-private:
+  private:
     ScreenInfo screen_;
     float scale_ = 1;
     Vec2 offset_;

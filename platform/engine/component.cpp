@@ -5,7 +5,9 @@
 
 namespace platform {
 
-World& Component::world() const { return owner_->world(); }
+World& Component::world() const {
+    return owner_->world();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && !IsDestroyed() && !destroying_ && owner_ && owner_->activeInHierarchy() &&

@@ -15,7 +15,7 @@ struct DrawList;
 // A behaviour attached to a scene object. Hooks run on the main thread in the order written
 // down in world.hpp ("Lifecycle"). A component is owned by its object and destroyed with it.
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override = default;
 
@@ -57,7 +57,7 @@ public:
     // The text the component shows, if it shows one.
     virtual std::optional<std::string> ShownText() const { return std::nullopt; }
 
-private:
+  private:
     friend class GameObject;
     friend class World;
 

@@ -13,17 +13,17 @@ struct Affine2 {
     float a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
 
     constexpr Affine2 operator*(const Affine2& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+        return {a * o.a + c * o.b, b * o.a + d * o.b,     a * o.c + c * o.d,
                 b * o.c + d * o.d, a * o.e + c * o.f + e, b * o.e + d * o.f + f};
     }
     constexpr bool operator==(const Affine2&) const = default;
 };
 
 enum class DrawKind : std::uint8_t {
-    Rect,       // filled (and optionally stroked) rectangle, corners rounded by `radius`
-    Ellipse,    // filled ellipse inscribed in the box
-    Image,      // `source`: an emoji or other text glyph ("emoji:🍎") or a file under assets/
-    Text,       // `source` is the text, laid out in the box
+    Rect,     // filled (and optionally stroked) rectangle, corners rounded by `radius`
+    Ellipse,  // filled ellipse inscribed in the box
+    Image,    // `source`: an emoji or other text glyph ("emoji:🍎") or a file under assets/
+    Text,     // `source` is the text, laid out in the box
 };
 
 enum class TextAlign : std::uint8_t { Left, Center, Right };
@@ -35,15 +35,15 @@ struct DrawCommand {
     Affine2 transform;
     float width = 0;
     float height = 0;
-    Color color;             // fill, glyph tint alpha or text colour
-    float radius = 0;        // Rect corner radius, reference units
+    Color color;       // fill, glyph tint alpha or text colour
+    float radius = 0;  // Rect corner radius, reference units
     Color strokeColor{0, 0, 0, 0};
     float strokeWidth = 0;
-    std::string source;      // image source or text
-    float fontSize = 48;     // Text, reference units
+    std::string source;   // image source or text
+    float fontSize = 48;  // Text, reference units
     TextAlign align = TextAlign::Center;
-    bool wrap = true;        // Text: wrap at the box width
-    bool shrinkToFit = true; // Text: shrink the font until the text fits the box
+    bool wrap = true;         // Text: wrap at the box width
+    bool shrinkToFit = true;  // Text: shrink the font until the text fits the box
     bool bold = false;
 
     bool operator==(const DrawCommand&) const = default;

@@ -21,7 +21,7 @@ namespace detail {
 
 template <class... Args>
 class EventCallable {
-public:
+  public:
     virtual ~EventCallable() = default;
     // `receiver` is the live receiver, or nullptr for a listener that has none.
     virtual void Call(Object* receiver, const Args&... args) const = 0;
@@ -33,20 +33,20 @@ public:
 // a pair added through a derived-class pointer is removed through a base-class one too.
 template <class Method, class... Args>
 class MethodOperation : public EventCallable<Args...> {
-public:
+  public:
     explicit MethodOperation(Method method) : method_(method) {}
     bool SameOperation(const EventCallable<Args...>& other) const override {
         const auto* same = dynamic_cast<const MethodOperation*>(&other);
         return same && same->method_ == method_;
     }
 
-protected:
+  protected:
     Method method_;
 };
 
 template <class Receiver, class Method, class... Args>
 class MethodCall final : public MethodOperation<Method, Args...> {
-public:
+  public:
     using MethodOperation<Method, Args...>::MethodOperation;
     void Call(Object* receiver, const Args&... args) const override {
         std::invoke(this->method_, static_cast<Receiver*>(receiver), args...);
@@ -55,22 +55,22 @@ public:
 
 template <class... Args>
 class FunctionCall final : public EventCallable<Args...> {
-public:
+  public:
     explicit FunctionCall(std::function<void(Args...)> function) : function_(std::move(function)) {}
     void Call(Object*, const Args&... args) const override { function_(args...); }
 
-private:
+  private:
     std::function<void(Args...)> function_;
 };
 
 template <class... Args>
 class PersistentCall final : public EventCallable<Args...> {
-public:
+  public:
     explicit PersistentCall(std::function<void(Object&, const Args&...)> function)
         : function_(std::move(function)) {}
     void Call(Object* target, const Args&... args) const override { function_(*target, args...); }
 
-private:
+  private:
     std::function<void(Object&, const Args&...)> function_;
 };
 
@@ -90,7 +90,7 @@ private:
 // the invoke in progress runs the list as it was when it started. Main thread only.
 template <class... Args>
 class Event {
-public:
+  public:
     Event() = default;
     ~Event() {
         if (alive_) *alive_ = false;
@@ -199,7 +199,7 @@ public:
     std::size_t ListenerCount() const { return LiveCount(runtime_); }
     std::size_t PersistentListenerCount() const { return LiveCount(persistent_); }
 
-private:
+  private:
     struct Entry {
         Ref<Object> receiver;
         bool bound = false;  // has a receiver, so it is skipped once that is gone

@@ -18,7 +18,9 @@ Affine2 LocalMatrix(Vec3 position, Vec3 scale, float degrees) {
     return {c * scale.x, s * scale.x, -s * scale.y, c * scale.y, position.x, position.y};
 }
 
-Vec2 Apply(const Affine2& m, Vec2 p) { return {m.a * p.x + m.c * p.y + m.e, m.b * p.x + m.d * p.y + m.f}; }
+Vec2 Apply(const Affine2& m, Vec2 p) {
+    return {m.a * p.x + m.c * p.y + m.e, m.b * p.x + m.d * p.y + m.f};
+}
 
 Vec2 ApplyInverse(const Affine2& m, Vec2 p) {
     const float det = m.a * m.d - m.b * m.c;
@@ -76,7 +78,9 @@ void GameObject::SetSiblingIndex(int index) {
         MoveTo(scene_->roots_, this, index);
 }
 
-void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void GameObject::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 bool GameObject::IsChildOf(const GameObject* ancestor) const {
     for (const GameObject* o = this; o; o = o->parent_)

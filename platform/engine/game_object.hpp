@@ -23,7 +23,7 @@ class World;
 // (or their scene, for roots). Hold them through Ref<GameObject>, never by raw pointer
 // across frames.
 class GameObject final : public Object {
-public:
+  public:
     GameObject(World& world, std::string name);
     ~GameObject() override;
 
@@ -134,7 +134,7 @@ public:
         return true;
     }
 
-private:
+  private:
     friend class Component;
     friend class Scene;
     friend class World;

@@ -23,7 +23,7 @@ struct PointerEvent {
 // Pointer and key events are queued, so a tap that starts and ends between two frames is
 // not lost; the queue is handed to the frame and cleared when the frame ends.
 class Input {
-public:
+  public:
     // Called by the backend (any time between frames).
     void PushPointer(const PointerEvent& event) { pending_.push_back(event); }
     void PushKeyDown(const std::string& key) { pendingKeys_.push_back(key); }
@@ -44,7 +44,7 @@ public:
     void BeginFrame();
     void EndFrame();
 
-private:
+  private:
     std::vector<PointerEvent> pending_;
     std::vector<PointerEvent> frameEvents_;
     std::vector<std::string> pendingKeys_;

@@ -6,9 +6,9 @@ namespace platform {
 namespace {
 
 class StandardErrorSink : public LogSink {
-public:
+  public:
     void Write(LogLevel level, std::string_view text) override {
-        const char* prefix = level == LogLevel::Error ? "[error] "
+        const char* prefix = level == LogLevel::Error     ? "[error] "
                              : level == LogLevel::Warning ? "[warning] "
                                                           : "";
         std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
@@ -34,9 +34,15 @@ void LogAt(LogLevel level, std::string_view text) {
     (current_sink ? *current_sink : static_cast<LogSink&>(DefaultSink())).Write(level, text);
 }
 
-void Log(std::string_view text) { LogAt(LogLevel::Info, text); }
-void LogWarning(std::string_view text) { LogAt(LogLevel::Warning, text); }
-void LogError(std::string_view text) { LogAt(LogLevel::Error, text); }
+void Log(std::string_view text) {
+    LogAt(LogLevel::Info, text);
+}
+void LogWarning(std::string_view text) {
+    LogAt(LogLevel::Warning, text);
+}
+void LogError(std::string_view text) {
+    LogAt(LogLevel::Error, text);
+}
 
 LogSink* SetLogSink(LogSink* sink) {
     std::lock_guard lock(LogMutex());
@@ -45,9 +51,13 @@ LogSink* SetLogSink(LogSink* sink) {
     return previous;
 }
 
-LogCapture::LogCapture() { previous_ = SetLogSink(this); }
+LogCapture::LogCapture() {
+    previous_ = SetLogSink(this);
+}
 
-LogCapture::~LogCapture() { SetLogSink(previous_); }
+LogCapture::~LogCapture() {
+    SetLogSink(previous_);
+}
 
 void LogCapture::Write(LogLevel level, std::string_view text) {
     std::lock_guard lock(mutex_);

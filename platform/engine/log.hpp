@@ -13,7 +13,7 @@ enum class LogLevel { Info, Warning, Error };
 // Write may be called from any thread (the ad SDK's start callback logs off the main thread);
 // the log serialises calls, so a sink need not lock.
 class LogSink {
-public:
+  public:
     virtual ~LogSink() = default;
     virtual void Write(LogLevel level, std::string_view text) = 0;
 };
@@ -29,7 +29,9 @@ void LogAt(LogLevel level, std::string_view text);
 LogSink* SetLogSink(LogSink* sink);
 
 // "True"/"False", the way the game's log lines write a bool.
-inline const char* BoolText(bool value) { return value ? "True" : "False"; }
+inline const char* BoolText(bool value) {
+    return value ? "True" : "False";
+}
 
 struct LogLine {
     LogLevel level;
@@ -40,7 +42,7 @@ struct LogLine {
 // A sink that keeps every line, for tests. Installs itself on construction and puts the
 // previous sink back on destruction.
 class LogCapture : public LogSink {
-public:
+  public:
     LogCapture();
     ~LogCapture() override;
     LogCapture(const LogCapture&) = delete;
@@ -56,7 +58,7 @@ public:
     bool Contains(std::string_view fragment) const;
     void Clear();
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<LogLine> lines_;
     LogSink* previous_ = nullptr;

@@ -2,8 +2,12 @@
 
 namespace platform {
 
-Object::Object() : lifeline_(std::make_shared<detail::Lifeline>()) { lifeline_->object = this; }
+Object::Object() : lifeline_(std::make_shared<detail::Lifeline>()) {
+    lifeline_->object = this;
+}
 
-Object::~Object() { lifeline_->object = nullptr; }
+Object::~Object() {
+    lifeline_->object = nullptr;
+}
 
 }  // namespace platform

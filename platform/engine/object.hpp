@@ -17,7 +17,7 @@ struct Lifeline {
 // Base of everything a Ref can point at (scene objects and components). It carries the
 // identity that Refs share and the destroyed flag.
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -27,12 +27,12 @@ public:
     bool IsDestroyed() const { return lifeline_->object == nullptr; }
     const std::shared_ptr<detail::Lifeline>& Lifeline() const { return lifeline_; }
 
-protected:
+  protected:
     friend class World;
     // Called by the engine when the object's destruction hooks have run.
     void MarkDestroyed() { lifeline_->object = nullptr; }
 
-private:
+  private:
     std::shared_ptr<detail::Lifeline> lifeline_;
 };
 

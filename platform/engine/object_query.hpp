@@ -15,9 +15,9 @@ class World;
 struct ObjectDescription {
     std::string path;
     std::string name;
-    bool active = false;               // active in the hierarchy
-    std::optional<Rect> screenRect;    // screen pixels, y from the bottom edge
-    std::optional<std::string> text;   // the text it shows, if any
+    bool active = false;              // active in the hierarchy
+    std::optional<Rect> screenRect;   // screen pixels, y from the bottom edge
+    std::optional<std::string> text;  // the text it shows, if any
 };
 
 // The objects (inactive ones included) whose name equals `query` or whose path ends with

@@ -31,8 +31,8 @@ int Random::Range(int minInclusive, int maxExclusive) {
     if (minInclusive == maxExclusive) return minInclusive;
     if (maxExclusive < minInclusive) {
         // (max, min]: count down from min.
-        const std::uint64_t span = static_cast<std::uint64_t>(
-            static_cast<std::int64_t>(minInclusive) - maxExclusive);
+        const std::uint64_t span =
+            static_cast<std::uint64_t>(static_cast<std::int64_t>(minInclusive) - maxExclusive);
         return static_cast<int>(minInclusive - static_cast<std::int64_t>(Next() % span));
     }
     const std::uint64_t span =
@@ -40,7 +40,9 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<std::int64_t>(Next() % span));
 }
 
-float Random::Value() { return static_cast<float>(Next() >> 40) / static_cast<float>(1 << 24); }
+float Random::Value() {
+    return static_cast<float>(Next() >> 40) / static_cast<float>(1 << 24);
+}
 
 float Random::Range(float min, float max) {
     const float t = static_cast<float>(Next() >> 40) / static_cast<float>((1 << 24) - 1);

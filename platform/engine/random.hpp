@@ -6,7 +6,7 @@ namespace platform {
 
 // The game's shared random source: seedable and deterministic for a seed.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 0x9e3779b97f4a7c15ull) { Seed(seed); }
     void Seed(std::uint64_t seed);
 
@@ -18,7 +18,7 @@ public:
     // A float in [0, 1).
     float Value();
 
-private:
+  private:
     std::uint64_t Next();
     std::uint64_t state_[2] = {0, 0};
 };

@@ -15,7 +15,7 @@ namespace platform {
 // Copying is cheap (a shared control block); a Ref keeps nothing alive.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : lifeline_(object ? object->Lifeline() : nullptr) {}
@@ -52,7 +52,7 @@ public:
     }
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
-private:
+  private:
     std::shared_ptr<detail::Lifeline> lifeline_;
 };
 

@@ -11,14 +11,14 @@ class GameObject;
 // A loaded scene: a name and its root objects, in order. The world holds the active scene
 // and one more that keeps the objects marked to survive scene loads.
 class Scene {
-public:
+  public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
 
     const std::string& name() const { return name_; }
     std::size_t RootCount() const { return roots_.size(); }
     GameObject* Root(std::size_t index) const { return roots_[index].get(); }
 
-private:
+  private:
     friend class GameObject;
     friend class World;
 

@@ -11,7 +11,7 @@ namespace platform {
 // A scene load in progress (World::LoadSceneAsync). Progress goes 0 -> 0.9 when the data
 // has been read, and 1 when the new scene has replaced the old one.
 class SceneLoad {
-public:
+  public:
     explicit SceneLoad(std::string sceneName) : sceneName_(std::move(sceneName)) {}
 
     const std::string& sceneName() const { return sceneName_; }
@@ -22,7 +22,7 @@ public:
     // Runs on the main thread when the load is done (at once if it already is).
     void OnCompleted(std::function<void()> callback);
 
-private:
+  private:
     friend class World;
     void Finish(bool failed);
 

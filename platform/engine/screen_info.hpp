@@ -9,7 +9,7 @@ namespace platform {
 struct ScreenInfo {
     int width = 1080;
     int height = 1920;
-    float dpi = 160;  // device pixel ratio x 160 on the web
+    float dpi = 160;                  // device pixel ratio x 160 on the web
     Rect safeArea{0, 0, 1080, 1920};  // the part not covered by notches and system bars
     bool operator==(const ScreenInfo&) const = default;
 };

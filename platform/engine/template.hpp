@@ -12,7 +12,7 @@ class World;
 // A stored tree of scene objects from which copies are made (a level, a mark, a scene).
 // The data layer supplies the implementation (templates are data files under assets/).
 class Template {
-public:
+  public:
     virtual ~Template() = default;
 
     // Where the template came from, for error lines ("Prefabs/Level1.json").

@@ -40,7 +40,9 @@ World& World::Current() {
     return *current_world;
 }
 
-World* World::CurrentOrNull() { return current_world; }
+World* World::CurrentOrNull() {
+    return current_world;
+}
 
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
     auto owned = std::make_unique<GameObject>(*this, std::move(name));
@@ -260,7 +262,8 @@ void World::ProcessSceneLoads() {
             // First frame of a background load: read and check the data only.
             load->data_ = sceneSource_ ? sceneSource_(load->sceneName_) : nullptr;
             if (!load->data_) {
-                if (!sceneSource_) LogError("Cannot load scene '" + load->sceneName_ + "': no scene source");
+                if (!sceneSource_)
+                    LogError("Cannot load scene '" + load->sceneName_ + "': no scene source");
                 load->Finish(true);
                 continue;
             }
@@ -268,9 +271,11 @@ void World::ProcessSceneLoads() {
             waiting.push_back(load);
             continue;
         }
-        TemplateRef data = load->data_ ? load->data_ : (sceneSource_ ? sceneSource_(load->sceneName_) : nullptr);
+        TemplateRef data =
+            load->data_ ? load->data_ : (sceneSource_ ? sceneSource_(load->sceneName_) : nullptr);
         if (!data) {
-            if (!sceneSource_) LogError("Cannot load scene '" + load->sceneName_ + "': no scene source");
+            if (!sceneSource_)
+                LogError("Cannot load scene '" + load->sceneName_ + "': no scene source");
             load->Finish(true);
             continue;
         }

@@ -60,7 +60,7 @@ using SceneSource = std::function<TemplateRef(const std::string& sceneName)>;
 // systems' AfterUpdate (tweens, delayed calls) -> LateUpdate -> systems' AfterLateUpdate
 // -> scene loads -> release of destroyed objects -> draw list, presented if it changed.
 class World {
-public:
+  public:
     explicit World(Backend* backend = nullptr);
     ~World();
     World(const World&) = delete;
@@ -180,7 +180,7 @@ public:
         return *static_cast<S*>(systems_.back().get());
     }
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
 

@@ -11,7 +11,7 @@ class World;
 //   components -> AfterUpdate
 //   -> LateUpdate of components -> AfterLateUpdate -> scene loads -> release -> draw
 class WorldSystem {
-public:
+  public:
     virtual ~WorldSystem() = default;
     // Before anything else of the frame, for every system, so that no system's
     // BeforeUpdate runs ahead of another system's start of frame.

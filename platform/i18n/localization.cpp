@@ -4,11 +4,11 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "platform/data/json_error.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/i18n/device_language.hpp"
-#include "platform/data/json_error.hpp"
 #include "platform/i18n/localization_token.hpp"
 #include "platform/i18n/token_expansion.hpp"
 #include "platform/prefs/preference_store.hpp"

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/log.hpp"
 #include "platform/data/json_error.hpp"
+#include "platform/engine/log.hpp"
 
 namespace platform {
 

@@ -4,6 +4,8 @@
 
 namespace platform {
 
-void ScreenBackground::OnEnable() { world().SetClearColor(color); }
+void ScreenBackground::OnEnable() {
+    world().SetClearColor(color);
+}
 
 }  // namespace platform

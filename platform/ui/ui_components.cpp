@@ -71,7 +71,8 @@ void RegisterUiComponents() {
         .Field("color", &Graphic::color)
         .Field("raycastTarget", &Graphic::raycastTarget)
         .Method("SetEnabled", &Component::SetEnabled);
-    Registry::Component<ScreenBackground>("ScreenBackground").Field("color", &ScreenBackground::color);
+    Registry::Component<ScreenBackground>("ScreenBackground")
+        .Field("color", &ScreenBackground::color);
     Registry::Component<Image>("Image")
         .Base<Graphic>()
         .Field("sprite", &Image::sprite)

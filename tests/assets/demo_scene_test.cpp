@@ -69,7 +69,8 @@ class DemoSceneTest : public WorldFixture {
     }
 
     void Finger(int id, PointerPhase phase, Vec2 worldPoint) {
-        const platform::Vec3 screen = world->camera().WorldToScreenPoint(platform::Vec3(worldPoint));
+        const platform::Vec3 screen =
+            world->camera().WorldToScreenPoint(platform::Vec3(worldPoint));
         world->input().PushPointer({id, phase, screen.xy()});
         Step();
     }
@@ -82,7 +83,8 @@ class DemoSceneTest : public WorldFixture {
     }
     void Drag(Vec2 from, Vec2 to) {
         Finger(1, PointerPhase::Down, from);
-        for (int i = 1; i <= 10; ++i) Finger(1, PointerPhase::Move, from + (to - from) * (i / 10.0f));
+        for (int i = 1; i <= 10; ++i)
+            Finger(1, PointerPhase::Move, from + (to - from) * (i / 10.0f));
         Finger(1, PointerPhase::Up, to);
     }
 
@@ -102,7 +104,8 @@ TEST_F(DemoSceneTest, LoadsCleanlyWithEveryKeyTranslated) {
         if (node.is_object()) {
             for (const auto& item : node.items()) {
                 if ((item.key() == "translationName" || item.key() == "argument") &&
-                    item.value().is_string() && item.value().get<std::string>().rfind("Demo_", 0) == 0)
+                    item.value().is_string() &&
+                    item.value().get<std::string>().rfind("Demo_", 0) == 0)
                     keys.insert(item.value().get<std::string>());
                 collect(item.value());
             }
@@ -146,8 +149,12 @@ TEST_F(DemoSceneTest, ClicksMoveTheCounterAndTheStepper) {
         Tap(c.button, c.taps);
         EXPECT_EQ(TextOf(c.label), c.shown);
     }
-    EXPECT_FALSE(Object("Canvas/StepperCard/Stepper/Minus").GetComponent<platform::Button>()->IsInteractable());
-    EXPECT_TRUE(Object("Canvas/StepperCard/Stepper/Plus").GetComponent<platform::Button>()->IsInteractable());
+    EXPECT_FALSE(Object("Canvas/StepperCard/Stepper/Minus")
+                     .GetComponent<platform::Button>()
+                     ->IsInteractable());
+    EXPECT_TRUE(Object("Canvas/StepperCard/Stepper/Plus")
+                    .GetComponent<platform::Button>()
+                    ->IsInteractable());
     EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{});
 }
 
@@ -155,7 +162,8 @@ TEST_F(DemoSceneTest, ClicksMoveTheCounterAndTheStepper) {
 // decides whether the new story is typed or shown whole.
 TEST_F(DemoSceneTest, LanguageButtonsAndTheTypewriterSwitch) {
     Open();
-    auto* story = Object("Canvas/TypewriterCard/Story").GetComponent<platform::TextAnimationPlayer>();
+    auto* story =
+        Object("Canvas/TypewriterCard/Story").GetComponent<platform::TextAnimationPlayer>();
     ASSERT_NE(story, nullptr);
     RunFor(0.3);
     EXPECT_TRUE(story->IsTyping());
@@ -185,7 +193,8 @@ TEST_F(DemoSceneTest, LanguageButtonsAndTheTypewriterSwitch) {
     Tap("Canvas/English");
     Step();
     EXPECT_TRUE(story->IsTyping());
-    EXPECT_LT(TextOf("Canvas/TypewriterCard/Story").size(), Translated("Demo_TypewriterText").size());
+    EXPECT_LT(TextOf("Canvas/TypewriterCard/Story").size(),
+              Translated("Demo_TypewriterText").size());
 }
 
 // The apple dropped on the basket says so and glides home; dropped elsewhere it glides home

@@ -72,7 +72,8 @@ class PlaySceneDataTest : public WorldFixture {
         return bounds->Center();
     }
     void Finger(PointerPhase phase, Vec2 worldPoint) {
-        const platform::Vec3 screen = world->camera().WorldToScreenPoint(platform::Vec3(worldPoint));
+        const platform::Vec3 screen =
+            world->camera().WorldToScreenPoint(platform::Vec3(worldPoint));
         world->input().PushPointer({3, phase, screen.xy()});
         Step();
     }
@@ -148,7 +149,8 @@ TEST_F(PlaySceneDataTest, EveryKeyIsTranslatedInEveryLanguage) {
                 }
     EXPECT_EQ(levels, 2);  // level 1 and the closing page
 
-    auto* localization = world->CreateObject("Localization")->AddComponent<platform::Localization>();
+    auto* localization =
+        world->CreateObject("Localization")->AddComponent<platform::Localization>();
     ASSERT_GE(localization->Languages().size(), 2u);
     for (const std::string& language : localization->Languages()) {
         localization->SetLanguage(language);

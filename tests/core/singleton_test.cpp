@@ -8,7 +8,7 @@ using platform::LogLevel;
 namespace {
 
 class GameManager : public Singleton<GameManager> {
-public:
+  public:
     int awakeCount = 0;
     GameManager* seenInAwake = nullptr;
     void Awake() override {
@@ -19,7 +19,7 @@ public:
 class SoundManager : public Singleton<SoundManager> {};
 class NeverAskedManager : public Singleton<NeverAskedManager> {};
 class UIManager : public Singleton<UIManager> {
-public:
+  public:
     void OnDestroy() override {}  // leaves the type usable after destruction
 };
 

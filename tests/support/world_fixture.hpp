@@ -14,7 +14,7 @@
 // A fresh run of the game for one test: a world on the headless backend with a manual
 // clock, an empty preference store, every manager forgotten, and the log captured.
 class WorldFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr double FrameSeconds = 1.0 / 60.0;
 
     WorldFixture() : backend(GAME_ASSETS_DIR) {

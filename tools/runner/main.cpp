@@ -21,7 +21,7 @@ namespace {
 
 // Prints every line and remembers whether an error was among them.
 class PrintingSink : public platform::LogSink {
-public:
+  public:
     void Write(platform::LogLevel level, std::string_view text) override {
         const char* prefix = level == platform::LogLevel::Error     ? "error: "
                              : level == platform::LogLevel::Warning ? "warning: "
@@ -80,7 +80,8 @@ int main(int argc, char** argv) {
         if (!world.LoadScene(options.scene)) {
             exitCode = 1;
         } else {
-            for (long frame = 0; frame < options.frames; ++frame) world.Step(options.secondsPerFrame);
+            for (long frame = 0; frame < options.frames; ++frame)
+                world.Step(options.secondsPerFrame);
             std::printf("ran %ld frames of scene '%s' (%zu draw commands in the last frame)\n",
                         options.frames, world.ActiveSceneName().c_str(),
                         world.drawList().commands.size());

@@ -17,7 +17,7 @@ namespace platform::web {
 // The entry MediaListPath lists, one path a line, the files the page fetches by URL (images,
 // sounds), so that C++ knows at once which exist.
 class AssetPack {
-public:
+  public:
     static constexpr std::string_view MediaListPath = ".media";
 
     AssetPack() = default;
@@ -34,7 +34,7 @@ public:
     bool Has(std::string_view path) const;
     std::size_t size() const { return entries_.size(); }
 
-private:
+  private:
     std::string bytes_;
     std::map<std::string, std::string_view, std::less<>> entries_;
     std::set<std::string_view, std::less<>> media_;

@@ -18,7 +18,7 @@ namespace platform::web {
 //
 // Offsets are bytes into the table; floats hold them exactly up to 16 MiB.
 class DrawListEncoder {
-public:
+  public:
     static constexpr int FloatsPerCommand = 24;
 
     void Encode(const DrawList& list);
@@ -27,7 +27,7 @@ public:
     const std::string& strings() const { return strings_; }
     int count() const { return static_cast<int>(records_.size()) / FloatsPerCommand; }
 
-private:
+  private:
     std::vector<float> records_;
     std::string strings_;
 };

@@ -19,7 +19,7 @@ namespace platform::web {
 // An entry is stored as "i:<decimal>" for an integer and "s:<text>" for a string, under the
 // key that shell/storage.js prefixes with the game's namespace.
 class LocalStoragePreferenceStore : public PreferenceStore {
-public:
+  public:
     // Takes one entry read back from localStorage at start (before the game runs). A value
     // without a known type prefix is kept as a string, so that nothing the player saved is
     // silently dropped.
@@ -27,13 +27,13 @@ public:
 
     std::map<std::string, PreferenceValue> Snapshot() const override;
 
-protected:
+  protected:
     std::optional<PreferenceValue> Find(std::string_view key) const override;
     void Store(std::string_view key, PreferenceValue value) override;
     void Erase(std::string_view key) override;
     void EraseAll() override;
 
-private:
+  private:
     std::map<std::string, PreferenceValue, std::less<>> values_;
 };
 

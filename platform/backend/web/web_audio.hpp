@@ -24,8 +24,8 @@ void web_audio_set_volume(int player, float volume);
 void web_audio_one_shot(const char* clip, float volume);
 
 // Plays a vibration preset by its HapticPresetName (Selection, Success, Warning, Failure,
-// Light, Medium, Heavy, Rigid, Soft; case ignored). Returns 1 when the browser vibrated, 0 where it has no vibration
-// or blocks it (before the first touch).
+// Light, Medium, Heavy, Rigid, Soft; case ignored). Returns 1 when the browser vibrated, 0 where it
+// has no vibration or blocks it (before the first touch).
 int web_haptic(const char* preset);
 
 }  // extern "C"

@@ -25,13 +25,21 @@ void WebAudioDevice::Play(int voice, const AudioClip& clip, bool loop, float vol
                    clip.loopEnd());
 }
 
-void WebAudioDevice::Pause(int voice) { web_audio_pause(voice); }
+void WebAudioDevice::Pause(int voice) {
+    web_audio_pause(voice);
+}
 
-void WebAudioDevice::Resume(int voice) { web_audio_resume(voice); }
+void WebAudioDevice::Resume(int voice) {
+    web_audio_resume(voice);
+}
 
-void WebAudioDevice::Stop(int voice) { web_audio_stop(voice); }
+void WebAudioDevice::Stop(int voice) {
+    web_audio_stop(voice);
+}
 
-void WebAudioDevice::SetVolume(int voice, float volume) { web_audio_set_volume(voice, volume); }
+void WebAudioDevice::SetVolume(int voice, float volume) {
+    web_audio_set_volume(voice, volume);
+}
 
 void WebAudioDevice::PlayOneShot(const AudioClip& clip, float volume) {
     web_audio_one_shot(clip.path().c_str(), volume);

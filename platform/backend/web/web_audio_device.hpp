@@ -16,7 +16,7 @@ namespace platform::web {
 // The page drops sounds asked for before the player's first touch unlocks audio; the engine
 // keeps its own account of what plays, so nothing is reported back.
 class WebAudioDevice : public AudioDevice {
-public:
+  public:
     // `exists(path)`: whether assets/<path> is among the files the page can fetch.
     explicit WebAudioDevice(std::function<bool(std::string_view)> exists)
         : exists_(std::move(exists)) {}
@@ -32,7 +32,7 @@ public:
     void SetVolume(int voice, float volume) override;
     void PlayOneShot(const AudioClip& clip, float volume) override;
 
-private:
+  private:
     std::function<bool(std::string_view)> exists_;
     std::map<std::string, float, std::less<>> lengths_;  // clips asked for: 0 until decoded
 };

@@ -21,7 +21,7 @@ namespace platform::web {
 // this backend sends the same fit to the page, which draws with it and converts the
 // rectangles of the automation interface with it.
 class WebBackend : public Backend {
-public:
+  public:
     AssetPack& assets() { return assets_; }
 
     std::optional<std::string> ReadText(std::string_view path) override;
@@ -34,7 +34,7 @@ public:
     // Sends the camera's fit to the page when it differs from the one sent last.
     void SyncViewport(const Camera& camera);
 
-private:
+  private:
     AssetPack assets_;
     ScreenInfo screen_;
     DrawListEncoder encoder_;

@@ -6,7 +6,7 @@ namespace platform::web {
 
 // Haptic presets as navigator.vibrate patterns (shell/haptics.js, by the preset's name).
 class WebHapticsDevice : public HapticsDevice {
-public:
+  public:
     void Play(HapticPreset preset) override;
 };
 

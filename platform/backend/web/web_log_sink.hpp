@@ -9,7 +9,7 @@ namespace platform::web {
 // Sends the game's log to the page, which prints it to the browser console and keeps it for
 // the automation interface (game.log()).
 class WebLogSink : public LogSink {
-public:
+  public:
     void Write(LogLevel level, std::string_view text) override;
 };
 

@@ -59,7 +59,9 @@ const char* Answer(std::string text) {
 
 }  // namespace
 
-void web::SetGameEntry(GameEntry entry) { Entry() = entry; }
+void web::SetGameEntry(GameEntry entry) {
+    Entry() = entry;
+}
 
 extern "C" {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/audio/audio_clip.hpp"
@@ -26,7 +26,7 @@ constexpr const char* TapsKey = "WebTest.Taps";
 
 // One draw command in the object's own space.
 class Shape : public Component {
-public:
+  public:
     explicit Shape(DrawCommand command) : command(std::move(command)) {}
     void Draw(DrawList& list) override {
         DrawCommand c = command;
@@ -68,25 +68,26 @@ Vec2 ToWorld(const World& world, Vec2 screen) {
 
 // A press that goes down and up on the object calls Clicked().
 class Pressable : public Component {
-public:
+  public:
     void Update() override {
         Shape* shape = GetComponent<Shape>();
         for (const PointerEvent& e : world().input().PointerEvents()) {
             const bool inside = shape->Contains(ToWorld(world(), e.position));
             if (e.phase == PointerPhase::Down && inside) pressed_[e.id] = true;
             if (e.phase == PointerPhase::Up && pressed_[e.id] && inside) Clicked();
-            if (e.phase == PointerPhase::Up || e.phase == PointerPhase::Cancel) pressed_.erase(e.id);
+            if (e.phase == PointerPhase::Up || e.phase == PointerPhase::Cancel)
+                pressed_.erase(e.id);
         }
     }
     virtual void Clicked() = 0;
 
-private:
+  private:
     std::map<int, bool> pressed_;
 };
 
 // Counts taps into the preference store and shows the count; each tap clicks and vibrates.
 class TapCounter : public Pressable {
-public:
+  public:
     void Update() override {
         Pressable::Update();
         Shape* label = gameObject().Child(0)->GetComponent<Shape>();
@@ -96,14 +97,15 @@ public:
         const int taps = Preferences().GetInt(TapsKey) + 1;
         Preferences().SetInt(TapsKey, taps);
         Log("WebTest: tap " + std::to_string(taps));
-        if (const auto click = AudioClip::Load(world(), "Sounds/click")) Audio().PlayOneShot(*click, 1);
+        if (const auto click = AudioClip::Load(world(), "Sounds/click"))
+            Audio().PlayOneShot(*click, 1);
         Haptics::Play(HapticPreset::LightImpact);
     }
 };
 
 // Starts the looping music on the first tap, then pauses and resumes it.
 class MusicToggle : public Pressable {
-public:
+  public:
     void Clicked() override {
         if (!started_) {
             // Loop points from Sounds/sounds.json.
@@ -119,7 +121,7 @@ public:
         Log(std::string("WebTest: music ") + (playing_ ? "playing" : "paused"));
     }
 
-private:
+  private:
     static constexpr int Voice = 1;
     bool started_ = false;
     bool playing_ = false;
@@ -127,7 +129,7 @@ private:
 
 // Opens a page of the site in a new tab.
 class LinkOpener : public Pressable {
-public:
+  public:
     void Clicked() override {
         if (Backend* backend = world().backend()) backend->OpenUrl("icon.svg");
         Log("WebTest: opened link");
@@ -136,11 +138,12 @@ public:
 
 // Follows the finger that went down on it.
 class Draggable : public Component {
-public:
+  public:
     void Update() override {
         for (const PointerEvent& e : world().input().PointerEvents()) {
             const Vec2 at = ToWorld(world(), e.position);
-            if (e.phase == PointerPhase::Down && finger_ < 0 && GetComponent<Shape>()->Contains(at)) {
+            if (e.phase == PointerPhase::Down && finger_ < 0 &&
+                GetComponent<Shape>()->Contains(at)) {
                 finger_ = e.id;
                 grab_ = gameObject().position().xy() - at;
             } else if (e.id == finger_ && e.phase == PointerPhase::Move) {
@@ -154,7 +157,7 @@ public:
         }
     }
 
-private:
+  private:
     int finger_ = -1;
     Vec2 grab_;
 };
@@ -162,7 +165,7 @@ private:
 // Shows the fingers held ("Fingers: 3 [0 1 2]") and, while exactly two are held, how far apart
 // they are compared with when the second went down ("Pinch: 1.80").
 class FingerProbe : public Component {
-public:
+  public:
     void Update() override {
         for (const PointerEvent& e : world().input().PointerEvents()) {
             const Vec2 at = ToWorld(world(), e.position);
@@ -177,7 +180,8 @@ public:
             }
         }
         std::string text = "Fingers: " + std::to_string(held_.size()) + " [";
-        for (const auto& [id, at] : held_) text += (text.back() == '[' ? "" : " ") + std::to_string(id);
+        for (const auto& [id, at] : held_)
+            text += (text.back() == '[' ? "" : " ") + std::to_string(id);
         text += "] max " + std::to_string(maxHeld_);
         if (held_.size() == 2 && startDistance_ > 0) {
             char pinch[32];
@@ -187,7 +191,7 @@ public:
         GetComponent<Shape>()->command.source = text;
     }
 
-private:
+  private:
     float Distance() const {
         return (held_.begin()->second - std::next(held_.begin())->second).Length();
     }
@@ -198,7 +202,7 @@ private:
 
 // Shows the accelerometer sample of the frame, to a tenth of g.
 class TiltProbe : public Component {
-public:
+  public:
     void Update() override {
         const Vec3 a = world().input().Acceleration();
         char text[64];
@@ -208,7 +212,8 @@ public:
     }
 };
 
-DrawCommand Command(DrawKind kind, float width, float height, Color color, std::string source = "") {
+DrawCommand Command(DrawKind kind, float width, float height, Color color,
+                    std::string source = "") {
     DrawCommand c;
     c.kind = kind;
     c.width = width;
@@ -227,7 +232,7 @@ GameObject* Place(World& world, const char* name, GameObject* parent, Vec2 at,
 }
 
 class WebTestTemplate : public Template {
-public:
+  public:
     const std::string& name() const override { return name_; }
 
     std::vector<GameObject*> Build(World& world, GameObject* parent) const override {
@@ -235,8 +240,8 @@ public:
         Place(world, "Background", root, {540, 960},
               Command(DrawKind::Rect, 1080, 1920, Color::Hex(0x2b3d55)));
 
-        DrawCommand title = Command(DrawKind::Text, 960, 200, Color::Hex(0xf4f1e8),
-                                    "浏览器测试 Browser test");
+        DrawCommand title =
+            Command(DrawKind::Text, 960, 200, Color::Hex(0xf4f1e8), "浏览器测试 Browser test");
         title.fontSize = 72;
         title.bold = true;
         Place(world, "Title", root, {540, 1760}, title);
@@ -283,15 +288,16 @@ public:
         tilt.fontSize = 60;
         Place(world, "Tilt", root, {540, 800}, tilt)->AddComponent<TiltProbe>();
 
-        DrawCommand note = Command(DrawKind::Text, 960, 160, Color::Hex(0xf4f1e8, 0.7f),
-                                   "拖动苹果，用几根手指按住屏幕，或者倾斜手机。Drag the apple, hold "
-                                   "fingers down, or tilt the phone.");
+        DrawCommand note =
+            Command(DrawKind::Text, 960, 160, Color::Hex(0xf4f1e8, 0.7f),
+                    "拖动苹果，用几根手指按住屏幕，或者倾斜手机。Drag the apple, hold "
+                    "fingers down, or tilt the phone.");
         note.fontSize = 44;
         Place(world, "Note", root, {540, 160}, note);
         return {root};
     }
 
-private:
+  private:
     std::string name_ = WebTestSceneName;
 };
 

@@ -261,7 +261,7 @@ std::vector<BadInput> BadInputs() {
 }
 
 class LoadErrorsTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { RegisterTestComponents(); }
 };
 

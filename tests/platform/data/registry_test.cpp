@@ -17,7 +17,7 @@ struct LateStruct {
 enum class LateEnum { One };
 class LateBase : public Component {};
 class LateComponent : public LateBase {
-public:
+  public:
     LateStruct late;
     std::vector<LateEnum> enums;
     Ref<LateBase> other;

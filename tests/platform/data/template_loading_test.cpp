@@ -57,7 +57,7 @@ constexpr const char* MainScene = R"({
 })";
 
 class TemplateLoadingTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         RegisterTestComponents();
         calls.clear();

@@ -39,25 +39,25 @@ struct LevelEntry {
 };
 
 class Panel : public Component {
-public:
+  public:
     std::string title;
     Ref<GameObject> target;
     void Show() { calls.push_back(gameObject().name() + ".Show"); }
 };
 
 class PushButton : public Panel {
-public:
+  public:
     Event<> onClick;
     int presses = 0;
 };
 
 class Switch : public Component {
-public:
+  public:
     Event<bool> onChanged;
 };
 
 class Manager : public Component {
-public:
+  public:
     int errorCount = 5;
     float speed = 0;
     bool flag = false;
@@ -95,7 +95,7 @@ public:
 
 // A component type that data may name but not create.
 class Abstract : public Component {
-public:
+  public:
     virtual void Must() = 0;
 };
 

@@ -20,7 +20,7 @@ namespace {
 Calls calls;
 
 class Listener : public Component {
-public:
+  public:
     std::string label;
     void Click() { calls.push_back(label + ".Click"); }
     void Other() { calls.push_back(label + ".Other"); }
@@ -30,7 +30,7 @@ public:
 class SpecialListener : public Listener {};
 
 class EventTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { calls.clear(); }
     template <class T = Listener>
     T* Make(const std::string& label) {

@@ -5,7 +5,7 @@
 namespace {
 
 class Panel : public platform::Component {
-public:
+  public:
     platform::Rect bounds;
     std::optional<platform::Rect> WorldBounds() const override { return bounds; }
     std::optional<std::string> ShownText() const override { return "开始"; }

@@ -10,7 +10,7 @@ using platform::DrawList;
 namespace {
 
 class Box : public Component {
-public:
+  public:
     float width = 100;
     void Draw(DrawList& list) override {
         platform::DrawCommand command;
@@ -58,7 +58,7 @@ TEST_F(WorldFrameTest, PresentsOnlyWhenWhatIsDrawnChanges) {
 
 TEST_F(WorldFrameTest, InputQueuedBetweenFramesIsSeenByExactlyOneFrame) {
     class Reader : public Component {
-    public:
+      public:
         std::vector<int> seen;
         int keyFrames = 0;
         void Update() override {

@@ -15,7 +15,7 @@ std::vector<std::string> calls;
 
 // Records every hook as "name.Hook"; optional actions run inside hooks.
 class Recorder : public Component {
-public:
+  public:
     std::string label = "?";
     std::function<void(Recorder&)> onUpdate;
     std::function<void(Recorder&)> onDestroy;
@@ -46,7 +46,7 @@ Recorder* AddRecorder(GameObject* object, const std::string& label) {
 }
 
 class WorldLifecycleTest : public WorldFixture {
-protected:
+  protected:
     WorldLifecycleTest() { calls.clear(); }
 };
 
@@ -182,8 +182,8 @@ TEST_F(WorldLifecycleTest, ObjectDestroyingItselfInUpdateStopsItsLaterHooks) {
     };
     calls.clear();
     Step();
-    EXPECT_EQ(calls, (Calls{"a.Update", "b.OnDisable", "b.OnDestroy", "a.OnDisable",
-                            "a.OnDestroy"}));
+    EXPECT_EQ(calls,
+              (Calls{"a.Update", "b.OnDisable", "b.OnDestroy", "a.OnDisable", "a.OnDestroy"}));
 }
 
 TEST_F(WorldLifecycleTest, DisabledComponentGetsNoStartOrUpdateUntilEnabled) {

@@ -92,8 +92,8 @@ TEST_F(WorldQueriesTest, CameraFitsPortraitAreaInsideSafeAreaCentred) {
     };
     const Case cases[] = {
         {{1080, 1920, 160, {0, 0, 1080, 1920}}, 1.0f, {0, 0}},
-        {{2160, 1920, 160, {0, 0, 2160, 1920}}, 1.0f, {540, 0}},         // landscape: centred
-        {{1080, 2400, 420, {0, 100, 1080, 2200}}, 1.0f, {0, 240}},       // tall, with insets
+        {{2160, 1920, 160, {0, 0, 2160, 1920}}, 1.0f, {540, 0}},    // landscape: centred
+        {{1080, 2400, 420, {0, 100, 1080, 2200}}, 1.0f, {0, 240}},  // tall, with insets
         {{540, 960, 160, {0, 0, 540, 960}}, 0.5f, {0, 0}},
     };
     for (const Case& c : cases) {

@@ -18,22 +18,23 @@ namespace {
 std::vector<std::string> events;
 
 class Marker : public Component {
-public:
+  public:
     void Awake() override { events.push_back(gameObject().name() + ".Awake"); }
     void OnDestroy() override { events.push_back(gameObject().name() + ".OnDestroy"); }
 };
 
 // A template made by a function, standing in for data files.
 class CodeTemplate : public Template {
-public:
-    CodeTemplate(std::string name, std::function<std::vector<GameObject*>(World&, GameObject*)> build)
+  public:
+    CodeTemplate(std::string name,
+                 std::function<std::vector<GameObject*>(World&, GameObject*)> build)
         : name_(std::move(name)), build_(std::move(build)) {}
     const std::string& name() const override { return name_; }
     std::vector<GameObject*> Build(World& world, GameObject* parent) const override {
         return build_(world, parent);
     }
 
-private:
+  private:
     std::string name_;
     std::function<std::vector<GameObject*>(World&, GameObject*)> build_;
 };
@@ -47,7 +48,7 @@ TemplateRef SceneWith(const std::string& objectName) {
 }
 
 class WorldSceneTest : public WorldFixture {
-protected:
+  protected:
     WorldSceneTest() {
         events.clear();
         world->SetSceneSource([this](const std::string& name) -> TemplateRef {
@@ -65,7 +66,7 @@ TEST_F(WorldSceneTest, TemplateHooksRunAfterTheWholeBuildWithFinalValues) {
     area->SetLocalScale({2, 2, 1});
     std::vector<std::string> seen;
     class Probe : public Component {
-    public:
+      public:
         std::vector<std::string>* out = nullptr;
         void Awake() override {
             // Siblings made later in the same build already exist.
@@ -111,7 +112,7 @@ TEST_F(WorldSceneTest, DirectLoadReplacesSceneButKeepsPersistentObjects) {
 TEST_F(WorldSceneTest, LoadAskedForDuringAFrameHappensAtItsEnd) {
     world->LoadScene("First");
     class Loader : public Component {
-    public:
+      public:
         void Update() override {
             world().LoadScene("Second");
             stillFirst = world().ActiveSceneName() == "First";

@@ -23,7 +23,6 @@ using prefs_test::Values;
 
 namespace {
 
-
 void WriteFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }

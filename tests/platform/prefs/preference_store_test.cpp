@@ -4,8 +4,8 @@
 
 #include <climits>
 #include <functional>
-#include <ostream>
 #include <memory>
+#include <ostream>
 
 #include "platform/engine/log.hpp"
 #include "platform/prefs/file_preference_store.hpp"
@@ -24,7 +24,6 @@ using prefs_test::Values;
 
 namespace {
 
-
 // The behaviour every store shares, run against each backend. For the file store Reopen()
 // reads the file back into a new store, so each check also covers the round trip to disk.
 struct Backend {
@@ -34,7 +33,9 @@ struct Backend {
 };
 
 // Test listings show the backend by name.
-void PrintTo(const Backend& backend, std::ostream* out) { *out << backend.name; }
+void PrintTo(const Backend& backend, std::ostream* out) {
+    *out << backend.name;
+}
 
 class PreferenceStoreBehaviour : public testing::TestWithParam<Backend> {
   protected:

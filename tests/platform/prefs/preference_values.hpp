@@ -10,7 +10,11 @@ namespace prefs_test {
 
 using Values = std::map<std::string, platform::PreferenceValue>;
 
-inline platform::PreferenceValue Int(int value) { return {std::to_string(value), true}; }
-inline platform::PreferenceValue Text(std::string text) { return {std::move(text), false}; }
+inline platform::PreferenceValue Int(int value) {
+    return {std::to_string(value), true};
+}
+inline platform::PreferenceValue Text(std::string text) {
+    return {std::move(text), false};
+}
 
 }  // namespace prefs_test

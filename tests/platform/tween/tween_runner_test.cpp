@@ -147,7 +147,8 @@ TEST_F(TweenRunnerTest, DelayedCallOfADestroyedOwnerDoesNothing) {
     // An owner that is already gone when the call is made is still an owner.
     Target gone;
     gone.Destroy();
-    runner.DelayedCall(0.1f, [&] { calls += 1000; }, true, Ref<Object>(&gone));
+    runner.DelayedCall(
+        0.1f, [&] { calls += 1000; }, true, Ref<Object>(&gone));
     Step(0.25f, 2);
     EXPECT_EQ(calls, 100);
 }

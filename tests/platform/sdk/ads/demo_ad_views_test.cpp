@@ -6,10 +6,10 @@
 #include "platform/sdk/ads/ad_sdk.hpp"
 #include "platform/sdk/ads/demo_banner_view.hpp"
 #include "platform/sdk/ads/demo_reward_video_view.hpp"
-#include "tests/platform/sdk/ads/demo_ads_fixture.hpp"
-#include "tests/platform/sdk/ads/recording_listener.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/ui_factory.hpp"
+#include "tests/platform/sdk/ads/demo_ads_fixture.hpp"
+#include "tests/platform/sdk/ads/recording_listener.hpp"
 
 using platform::AdRequest;
 using platform::AdSdk;
