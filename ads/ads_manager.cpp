@@ -8,6 +8,7 @@
 #include "ads/vexa_full_screen_ad.hpp"
 #include "ads/vexa_reward_ad.hpp"
 #include "platform/engine/log.hpp"
+#include "platform/engine/while_alive.hpp"
 
 void AdsManager::Init() {
     _vexaAds = std::make_shared<VexaAds>();
@@ -35,9 +36,8 @@ void AdsManager::PlayRewardVideoAd(std::function<void(bool)> action) {
     if (!_vexaAds) return;
     PlayAdsAction = std::move(action);
     // Reads the completion when the ad reports, not now: a later request replaces it.
-    const platform::Ref<AdsManager> self(this);
-    VexaRewardAd::LoadReward(_vexaAds, [self](bool rewarded) {
-        AdsManager* manager = self.get();
-        if (manager && manager->PlayAdsAction) manager->PlayAdsAction(rewarded);
-    });
+    VexaRewardAd::LoadReward(_vexaAds,
+                             platform::WhileAlive(this, [](AdsManager& manager, bool rewarded) {
+                                 if (manager.PlayAdsAction) manager.PlayAdsAction(rewarded);
+                             }));
 }

@@ -7,6 +7,7 @@
 #include "core/data.hpp"
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/engine/while_alive.hpp"
 #include "platform/tween/ease.hpp"
 #include "platform/tween/tween_runner.hpp"
 
@@ -83,14 +84,12 @@ void SoundManager::PlayBGM(const std::string& music, bool isLoop) {
         return;
     }
     if (player->ClipName() == music) return;
-    const platform::Ref<SoundManager> self(this);
-    FadeBGM(0, [self, music, isLoop] {
-        SoundManager* manager = self.get();
-        if (!manager || !manager->activeBGM) return;
-        manager->activeBGM->Stop();
-        manager->activeBGM->SetClip(std::nullopt);
-        manager->PlayBGM(music, isLoop);
-    });
+    FadeBGM(0, platform::WhileAlive(this, [music, isLoop](SoundManager& manager) {
+                if (!manager.activeBGM) return;
+                manager.activeBGM->Stop();
+                manager.activeBGM->SetClip(std::nullopt);
+                manager.PlayBGM(music, isLoop);
+            }));
 }
 
 void SoundManager::PauseBGM() {
@@ -107,16 +106,13 @@ void SoundManager::ResumeBGM() {
 
 void SoundManager::StopBGM() {
     if (!HasTrack()) return;
-    const platform::Ref<SoundManager> self(this);
-    FadeBGM(0, [self] {
-        SoundManager* manager = self.get();
-        if (!manager) return;
-        if (platform::AudioSource* player = manager->activeBGM.get()) {
-            player->Stop();
-            manager->world().Destroy(player);
-        }
-        manager->activeBGM.reset();
-    });
+    FadeBGM(0, platform::WhileAlive(this, [](SoundManager& manager) {
+                if (platform::AudioSource* player = manager.activeBGM.get()) {
+                    player->Stop();
+                    manager.world().Destroy(player);
+                }
+                manager.activeBGM.reset();
+            }));
 }
 
 void SoundManager::SetBgmVolume() {}

@@ -3,7 +3,7 @@
 #include "core/data.hpp"
 #include "core/level_factory.hpp"
 #include "core/level_prefab_register.hpp"
-#include "platform/tween/tween_runner.hpp"
+#include "platform/tween/invoke.hpp"
 #include "ui/ui_manager.hpp"
 
 void LevelManager::Awake() {
@@ -36,13 +36,10 @@ void LevelManager::LoadLevel(int levelNumber) {
     currentLevel = LevelFactory::CreateLevelInstance(levelNumber, ui->levelTransform.get());
     if (!currentLevel) return;
 
-    world().Get<platform::TweenRunner>().DelayedCall(
-        TextUpdateDelay,
-        [levelNumber] {
-            UIManager* screen = UIManager::Instance();
-            if (!screen) return;
-            screen->SetUIText(levelNumber);
-            screen->ResetTips();
-        },
-        true, this);
+    platform::Invoke(this, TextUpdateDelay, [levelNumber](LevelManager&) {
+        UIManager* screen = UIManager::Instance();
+        if (!screen) return;
+        screen->SetUIText(levelNumber);
+        screen->ResetTips();
+    });
 }

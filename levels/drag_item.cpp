@@ -6,7 +6,7 @@
 #include "platform/touch/drop_query.hpp"
 #include "platform/touch/revert_motion.hpp"
 #include "platform/touch/touch_selectable.hpp"
-#include "platform/tween/tween_runner.hpp"
+#include "platform/tween/invoke.hpp"
 
 void DragItem::Awake() {
     selectable = GetComponent<platform::TouchSelectable>();
@@ -46,19 +46,13 @@ void DragItem::OnDeSelected() {
     }
     if (!reverter) return;
     reverter->Revert();
-    const platform::Ref<DragItem> self(this);
-    world().Get<platform::TweenRunner>().DelayedCall(
-        WrongAnswerDelay,
-        [self] {
-            DragItem* item = self.get();
-            if (!item) return;
-            if (!item->level) {
-                platform::LogError("DragItem: level is not set");
-                return;
-            }
-            item->level->OnWrongAnswer(&item->gameObject());
-        },
-        true, this);
+    platform::Invoke(this, WrongAnswerDelay, [](DragItem& item) {
+        if (!item.level) {
+            platform::LogError("DragItem: level is not set");
+            return;
+        }
+        item.level->OnWrongAnswer(&item.gameObject());
+    });
 }
 
 void DragItem::ReleasedWhilePlaced() {

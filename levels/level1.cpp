@@ -6,7 +6,7 @@
 #include "levels/drag_item_lv1.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/i18n/localization.hpp"
-#include "platform/tween/tween_runner.hpp"
+#include "platform/tween/invoke.hpp"
 
 void Level1::Awake() {
     if (platform::GameObject* service = world().FindWithTag(Data::localizationUI))
@@ -14,13 +14,7 @@ void Level1::Awake() {
 }
 
 void Level1::Start() {
-    const platform::Ref<Level1> self(this);
-    world().Get<platform::TweenRunner>().DelayedCall(
-        TitleSwitchDelay,
-        [self] {
-            if (Level1* level = self.get()) level->SwitchTitle();
-        },
-        true, this);
+    platform::Invoke(this, TitleSwitchDelay, &Level1::SwitchTitle);
 }
 
 void Level1::SwitchTitle() {

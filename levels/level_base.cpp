@@ -8,7 +8,7 @@
 #include "core/game_manager.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
-#include "platform/tween/tween_runner.hpp"
+#include "platform/tween/object_tweens.hpp"
 #include "ui/ui_manager.hpp"
 
 namespace {
@@ -40,17 +40,10 @@ void LevelBase::OnCorrectAnswer(platform::GameObject* target) {
         PlaceMark(gameObject(), ui->correctPrefab, "correctPrefab", target);
     if (!mark) return;
 
-    const platform::Ref<platform::GameObject> markRef(mark);
     const platform::Ref<GameManager> game(GameManager::Instance());
     mark->SetLocalScale({0, 0, 0});
-    world()
-        .Get<platform::TweenRunner>()
-        .To([markRef] { return markRef ? markRef->localScale().x : 0.0f; },
-            [markRef](float scale) {
-                if (markRef) markRef->SetLocalScale({scale, scale, scale});
-            },
-            CorrectMarkScale, CorrectMarkSeconds)
-        .SetTarget(markRef)
+    platform::ScaleTo(*mark, {CorrectMarkScale, CorrectMarkScale, CorrectMarkScale},
+                      CorrectMarkSeconds)
         .OnComplete([game] {
             if (GameManager* manager = game.get()) manager->CompleteLevel();
         });

@@ -9,7 +9,7 @@
 #include "platform/engine/world.hpp"
 #include "platform/sdk/account/account_sdk.hpp"
 #include "platform/sdk/playtime/play_time_code.hpp"
-#include "platform/tween/tween_runner.hpp"
+#include "platform/tween/invoke.hpp"
 
 namespace {
 
@@ -18,16 +18,12 @@ constexpr float LoginViewDelaySeconds = 2.5f;
 }  // namespace
 
 void SceneLoader::Awake() {
-    const platform::Ref<SceneLoader> self(this);
     // Real time: the splash ad comes on time even while the game's time scale is 0. The call
     // belongs to this scene loader and is dropped if the scene is gone first.
-    world().Get<platform::TweenRunner>().DelayedCall(
-        LoginViewDelaySeconds,
-        [self] {
-            if (platform::GameObject* view = self->loginView.get()) view->SetActive(true);
-            if (AdsManager* ads = AdsManager::Instance()) ads->PlaySplashVideoAd();
-        },
-        true, self);
+    platform::Invoke(this, LoginViewDelaySeconds, [](SceneLoader& loader) {
+        if (platform::GameObject* view = loader.loginView.get()) view->SetActive(true);
+        if (AdsManager* ads = AdsManager::Instance()) ads->PlaySplashVideoAd();
+    });
     if (AdsManager* ads = AdsManager::Instance()) ads->Init();
     ShowStartGameBtn(false);
     InitQuillo();
@@ -50,31 +46,29 @@ void SceneLoader::ShowStartGameBtn(bool isShow) {
 
 void SceneLoader::InitQuillo() {
     _quilloSDK = std::make_unique<QuilloSDK>();
-    const platform::Ref<SceneLoader> self(this);
-    _quilloSDK->AntiAddictionCallback = [self](int code, const std::string& message) {
-        if (SceneLoader* loader = self.get()) loader->AntiAddictionCallback(code, message);
-    };
+    _quilloSDK->AntiAddictionCallback =
+        platform::WhileAlive(this, [](SceneLoader& loader, int code, const std::string& message) {
+            loader.AntiAddictionCallback(code, message);
+        });
     _quilloSDK->InitSDK();
     Quillo_CheckLoginStatus();
 }
 
 void SceneLoader::Quillo_CheckLoginStatus() {
-    const platform::Ref<SceneLoader> self(this);
-    platform::AccountSdk::GetCurrentAccessToken(
-        [self](const platform::AccountResult<platform::AccessToken>& result) {
-            SceneLoader* loader = self.get();
-            if (!loader) return;
+    platform::AccountSdk::GetCurrentAccessToken(platform::WhileAlive(
+        this,
+        [](SceneLoader& loader, const platform::AccountResult<platform::AccessToken>& result) {
             std::optional<platform::AccessToken> token;
             if (result.ok())
                 token = result.value;
             else
                 platform::Log("本地无有效 token");
             if (!token) {
-                loader->ShowStartGameBtn(false);
+                loader.ShowStartGameBtn(false);
                 return;
             }
-            if (!loader->_quilloSDK->hasCheckedAntiAddiction) {
-                loader->StartAntiAddiction();
+            if (!loader._quilloSDK->hasCheckedAntiAddiction) {
+                loader.StartAntiAddiction();
                 return;
             }
             // Passed already: only refresh the profile.
@@ -82,27 +76,25 @@ void SceneLoader::Quillo_CheckLoginStatus() {
                 [](const platform::AccountResult<platform::AccountProfile>& profile) {
                     if (!profile.ok()) platform::Log(profile.failure->Description());
                 });
-        });
+        }));
 }
 
 void SceneLoader::StartAntiAddiction() {
-    const platform::Ref<SceneLoader> self(this);
-    platform::AccountSdk::FetchCurrentProfile(
-        [self](const platform::AccountResult<platform::AccountProfile>& result) {
-            SceneLoader* loader = self.get();
-            if (!loader) return;
+    platform::AccountSdk::FetchCurrentProfile(platform::WhileAlive(
+        this,
+        [](SceneLoader& loader, const platform::AccountResult<platform::AccountProfile>& result) {
             std::optional<platform::AccountProfile> profile;
             if (result.ok())
                 profile = result.value;
             else
                 platform::Log("获取 Profile 信息出现异常：" + result.failure->Description());
             if (profile) {
-                loader->_quilloSDK->StartAntiAddiction(profile->unionId);
+                loader._quilloSDK->StartAntiAddiction(profile->unionId);
                 return;
             }
             platform::AccountSdk::Logout();
-            loader->ShowStartGameBtn(false);
-        });
+            loader.ShowStartGameBtn(false);
+        }));
 }
 
 void SceneLoader::AntiAddictionCallback(int code, const std::string& errorMsg) {
@@ -129,10 +121,8 @@ void SceneLoader::AntiAddictionCallback(int code, const std::string& errorMsg) {
 
 void SceneLoader::ClickLoginBtn() {
     if (!_quilloSDK) return;
-    const platform::Ref<SceneLoader> self(this);
-    _quilloSDK->QuilloLogin([self] {
-        if (SceneLoader* loader = self.get()) loader->StartAntiAddiction();
-    });
+    _quilloSDK->QuilloLogin(
+        platform::WhileAlive(this, [](SceneLoader& loader) { loader.StartAntiAddiction(); }));
 }
 
 void SceneLoader::LoadToPlay() {

@@ -9,7 +9,7 @@
 #include "platform/engine/color.hpp"
 #include "platform/i18n/localization_token.hpp"
 #include "platform/i18n/localized_text.hpp"
-#include "platform/tween/tween_runner.hpp"
+#include "platform/tween/invoke.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/popups.hpp"
 #include "platform/ui/text.hpp"
@@ -80,10 +80,8 @@ void UIManager::BindButtons() {
     if (skipButton) skipButton->onClick.AddListener(this, &UIManager::OnSkipLevelButtonClicked);
     if (nextButton && game) nextButton->onClick.AddListener(game, &GameManager::EnterNextLevel);
     if (homeButton) {
-        const platform::Ref<UIManager> self(this);
-        homeButton->onClick.AddListener(this, [self] {
-            if (UIManager* ui = self.get()) ui->ShowHome(true);
-        });
+        homeButton->onClick.AddListener(
+            this, platform::WhileAlive(this, [](UIManager& ui) { ui.ShowHome(true); }));
     }
 }
 
@@ -120,21 +118,15 @@ void UIManager::ShowHome(bool isShow) {
     if (layoutTopContainer) layoutTopContainer->Hide();
     if (layoutBottomContainer) layoutBottomContainer->Hide();
 
-    const platform::Ref<UIManager> self(this);
-    world().Get<platform::TweenRunner>().DelayedCall(
-        ModeSwitchDelay,
-        [self, isShow] {
-            UIManager* ui = self.get();
-            if (!ui) return;
-            SetActive(ui->areaLvObject.get(), !isShow);
-            SetNodeActive(ui->tooltipButton, !isShow);
-            SetNodeActive(ui->skipButton, !isShow);
-            SetNodeActive(ui->signInButton, isShow);
-            // Both bars were hidden above, so toggling brings them back.
-            if (ui->layoutTopContainer) ui->layoutTopContainer->Toggle(!isShow);
-            if (ui->layoutBottomContainer) ui->layoutBottomContainer->Toggle(!isShow);
-        },
-        true, this);
+    platform::Invoke(this, ModeSwitchDelay, [isShow](UIManager& ui) {
+        SetActive(ui.areaLvObject.get(), !isShow);
+        SetNodeActive(ui.tooltipButton, !isShow);
+        SetNodeActive(ui.skipButton, !isShow);
+        SetNodeActive(ui.signInButton, isShow);
+        // Both bars were hidden above, so toggling brings them back.
+        if (ui.layoutTopContainer) ui.layoutTopContainer->Toggle(!isShow);
+        if (ui.layoutBottomContainer) ui.layoutBottomContainer->Toggle(!isShow);
+    });
 
     if (settingView) settingView->Hide();
     SetNodeActive(homeButton, !isShow);

@@ -24,7 +24,7 @@ class EnumRegistration;
 // plain structs with their fields, enums with their enumerators' names.
 //
 // Register every type once at start-up, from a function that the program calls (for instance
-// RegisterPlatformComponents, then the game's RegisterGameComponents), before any scene is
+// RegisterPlatformComponents, then each game folder's own), before any scene is
 // loaded; never from static initialisers. Registering a type again updates it (fields and
 // methods of the same name are replaced), so calling a registration function twice is
 // harmless. Types may be registered in any order: bases, structs and enums named by fields

@@ -26,13 +26,17 @@ using platform::Vec2;
 
 namespace {
 
-const char* const kFiles[] = {
+// The files the play scene names besides its level templates, which come from its register.
+const char* const kSceneFiles[] = {
     "Scenes/1_Play.json",
-    "Prefabs/Levels/Level1.json",
-    "Prefabs/Levels/LevelContinue.json",
     "Prefabs/Marks/CorrectMark.json",
     "Prefabs/Marks/WrongMark.json",
     "Prefabs/Popups/ErrorPopup.json",
+};
+
+struct RegisteredLevel {
+    int number = 0;
+    std::string prefab;
 };
 
 class PlaySceneDataTest : public WorldFixture {
@@ -102,12 +106,47 @@ class PlaySceneDataTest : public WorldFixture {
         return view->state();
     }
 
+    // The entries of the play scene's LevelPrefabRegister, in their order.
+    std::vector<RegisteredLevel> Register() {
+        std::vector<RegisteredLevel> levels;
+        const nlohmann::json scene = ReadJson("Scenes/1_Play.json");
+        if (!scene.is_object()) return levels;
+        for (const auto& root : scene["objects"])
+            for (const auto& component : root.value("components", nlohmann::json::array()))
+                if (component.value("type", "") == "LevelPrefabRegister")
+                    for (const auto& entry : component["fields"]["levelPrefabs"])
+                        levels.push_back(
+                            {entry.value("levelNumber", 0), entry.value("prefab", "")});
+        return levels;
+    }
+    // The scene's files and every registered template.
+    std::vector<std::string> Files() {
+        std::vector<std::string> files(std::begin(kSceneFiles), std::end(kSceneFiles));
+        for (const RegisteredLevel& level : Register()) files.push_back(level.prefab);
+        return files;
+    }
+
     platform::TemplateCache cache{[this](std::string_view path) { return backend.ReadText(path); }};
 };
 
+// Levels 1 to N in order, each from its own template, and the closing page right after the
+// last riddle: a gap or a stray entry would open the wrong level or none.
+TEST_F(PlaySceneDataTest, TheRegisterCountsFromOneWithoutGapsAndEndsOnTheClosingPage) {
+    const std::vector<RegisteredLevel> levels = Register();
+    ASSERT_GE(levels.size(), 2u);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        EXPECT_EQ(levels[i].number, number);
+        const std::string expected =
+            i + 1 == levels.size() ? "Prefabs/Levels/LevelContinue.json"
+                                   : "Prefabs/Levels/Level" + std::to_string(number) + ".json";
+        EXPECT_EQ(levels[i].prefab, expected);
+    }
+}
+
 // A mistyped component, field, path, listener or template path is an error line.
 TEST_F(PlaySceneDataTest, EveryFileLoadsWithoutErrors) {
-    for (const char* path : kFiles) {
+    for (const std::string& path : Files()) {
         SCOPED_TRACE(path);
         EXPECT_NE(cache.Load(path), nullptr);
     }
@@ -131,23 +170,14 @@ TEST_F(PlaySceneDataTest, EveryKeyIsTranslatedInEveryLanguage) {
             for (const auto& element : node) collect(element);
         }
     };
-    for (const char* path : kFiles) {
-        const nlohmann::json file = ReadJson(path);
+    for (const std::string& path : Files()) {
+        const nlohmann::json file = ReadJson(path.c_str());
         ASSERT_FALSE(file.is_discarded() || file.is_null()) << path;
         collect(file);
     }
-    int levels = 0;
-    const nlohmann::json scene = ReadJson("Scenes/1_Play.json");
-    for (const auto& root : scene["objects"])
-        for (const auto& component : root.value("components", nlohmann::json::array()))
-            if (component.value("type", "") == "LevelPrefabRegister")
-                for (const auto& entry : component["fields"]["levelPrefabs"]) {
-                    const std::string n = std::to_string(entry.value("levelNumber", 0));
-                    for (const char* prefix : {"Title_", "Hint1_", "Hint2_", "Summary_"})
-                        keys.insert(prefix + n);
-                    ++levels;
-                }
-    EXPECT_EQ(levels, 2);  // level 1 and the closing page
+    for (const RegisteredLevel& level : Register())
+        for (const char* prefix : {"Title_", "Hint1_", "Hint2_", "Summary_"})
+            keys.insert(prefix + std::to_string(level.number));
 
     auto* localization =
         world->CreateObject("Localization")->AddComponent<platform::Localization>();

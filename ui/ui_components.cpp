@@ -1,24 +1,9 @@
-#include "core/game_components.hpp"
+#include "ui/ui_components.hpp"
 
-#include "audio/settings_manager.hpp"
-#include "audio/sound_manager.hpp"
-#include "audio/vibration_manager.hpp"
-#include "core/game_manager.hpp"
-#include "core/level_manager.hpp"
-#include "core/level_prefab_register.hpp"
-#include "levels/drag_item.hpp"
-#include "levels/drag_item_lv1.hpp"
-#include "levels/level1.hpp"
-#include "levels/level_base.hpp"
-#include "levels/level_continue.hpp"
-#include "levels/target_item.hpp"
 #include "platform/data/registry.hpp"
 #include "platform/i18n/localization.hpp"
 #include "platform/i18n/localization_token.hpp"
 #include "platform/i18n/localized_text.hpp"
-#include "platform/touch/drop_query.hpp"
-#include "platform/touch/revert_motion.hpp"
-#include "platform/touch/touch_selectable.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas_scaler.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -35,51 +20,7 @@
 
 using platform::Registry;
 
-namespace {
-
-void RegisterCore() {
-    Registry::Struct<LevelPrefabRegister::LevelPrefab>("LevelPrefab")
-        .Field("levelNumber", &LevelPrefabRegister::LevelPrefab::levelNumber)
-        .Field("prefab", &LevelPrefabRegister::LevelPrefab::prefab);
-    Registry::Component<LevelPrefabRegister>("LevelPrefabRegister")
-        .Field("levelPrefabs", &LevelPrefabRegister::levelPrefabs);
-
-    Registry::Component<LevelManager>("LevelManager")
-        .Method("UnlockLevel", &LevelManager::UnlockLevel)
-        .Method("LoadLevel", &LevelManager::LoadLevel);
-
-    Registry::Component<GameManager>("GameManager")
-        .Field("errorCount", &GameManager::errorCount)
-        .Field("isErrorVideoPlayed", &GameManager::isErrorVideoPlayed)
-        .Method("StartGame", &GameManager::StartGame)
-        .Method("OpenLevel", &GameManager::OpenLevel)
-        .Method("CompleteLevel", &GameManager::CompleteLevel)
-        .Method("EnterNextLevel", &GameManager::EnterNextLevel)
-        .Method("SkipCurrentLevel", &GameManager::SkipCurrentLevel)
-        .Method("SpendCoins", &GameManager::SpendCoins)
-        .Method("ShowErrorTips", &GameManager::ShowErrorTips)
-        .Method("ResetErrorChance", &GameManager::ResetErrorChance);
-}
-
-void RegisterLevels() {
-    Registry::Component<LevelBase>("LevelBase")
-        .Method("CheckWinCondition", &LevelBase::CheckWinCondition)
-        .Method("OnCorrectAnswer", &LevelBase::OnCorrectAnswer)
-        .Method("OnWrongAnswer", &LevelBase::OnWrongAnswer);
-    Registry::Component<LevelContinue>("LevelContinue").Base<LevelBase>();
-    Registry::Component<Level1>("Level1")
-        .Base<LevelBase>()
-        .Field("titleCN", &Level1::titleCN)
-        .Field("titleEN", &Level1::titleEN)
-        .Field("dragItems", &Level1::dragItems)
-        .Method("SwitchTitle", &Level1::SwitchTitle);
-
-    Registry::Component<DragItem>("DragItem").Field("level", &DragItem::level);
-    Registry::Component<DragItemLv1>("DragItemLv1").Base<DragItem>();
-    Registry::Component<TargetItem>("TargetItem").Field("IsOccupied", &TargetItem::isOccupied);
-}
-
-void RegisterUi() {
+void RegisterUiComponents() {
     using U = UIManager;
     Registry::Enum<U::RewardAdType>("RewardAdType")
         .Value("Currency", U::RewardAdType::Currency)
@@ -161,30 +102,4 @@ void RegisterUi() {
         .Field("rot", &RotateObject::rot)
         .Field("time", &RotateObject::time)
         .Field("isRight", &RotateObject::isRight);
-}
-
-void RegisterAudio() {
-    Registry::Component<SoundManager>("SoundManager")
-        .Method("PlayEffect", &SoundManager::PlayEffect)
-        .Method("PlayEffectLoop", &SoundManager::PlayEffectLoop)
-        .Method("StopEffectLoop", &SoundManager::StopEffectLoop)
-        .Method("PauseBGM", &SoundManager::PauseBGM)
-        .Method("ResumeBGM", &SoundManager::ResumeBGM)
-        .Method("StopBGM", &SoundManager::StopBGM)
-        .Method("PlayAnimEffect", &SoundManager::PlayAnimEffect);
-    Registry::Component<SettingsManager>("SettingsManager")
-        .Method("ToggleMusic", &SettingsManager::ToggleMusic)
-        .Method("ToggleMusicEffects", &SettingsManager::ToggleMusicEffects)
-        .Method("ToggleVibration", &SettingsManager::ToggleVibration);
-    Registry::Component<VibrationManager>("VibrationManager")
-        .Method("Vibrate", &VibrationManager::Vibrate);
-}
-
-}  // namespace
-
-void RegisterGameComponents() {
-    RegisterCore();
-    RegisterLevels();
-    RegisterUi();
-    RegisterAudio();
 }

@@ -1,0 +1,32 @@
+#include "levels/level_components.hpp"
+
+#include "levels/drag_item.hpp"
+#include "levels/drag_item_lv1.hpp"
+#include "levels/level1.hpp"
+#include "levels/level_base.hpp"
+#include "levels/level_continue.hpp"
+#include "levels/target_item.hpp"
+#include "platform/data/registry.hpp"
+#include "platform/touch/drop_query.hpp"
+#include "platform/touch/revert_motion.hpp"
+#include "platform/touch/touch_selectable.hpp"
+
+using platform::Registry;
+
+void RegisterLevelComponents() {
+    Registry::Component<LevelBase>("LevelBase")
+        .Method("CheckWinCondition", &LevelBase::CheckWinCondition)
+        .Method("OnCorrectAnswer", &LevelBase::OnCorrectAnswer)
+        .Method("OnWrongAnswer", &LevelBase::OnWrongAnswer);
+    Registry::Component<LevelContinue>("LevelContinue").Base<LevelBase>();
+    Registry::Component<Level1>("Level1")
+        .Base<LevelBase>()
+        .Field("titleCN", &Level1::titleCN)
+        .Field("titleEN", &Level1::titleEN)
+        .Field("dragItems", &Level1::dragItems)
+        .Method("SwitchTitle", &Level1::SwitchTitle);
+
+    Registry::Component<DragItem>("DragItem").Field("level", &DragItem::level);
+    Registry::Component<DragItemLv1>("DragItemLv1").Base<DragItem>();
+    Registry::Component<TargetItem>("TargetItem").Field("IsOccupied", &TargetItem::isOccupied);
+}
