@@ -9,7 +9,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  center, moveFingers, phonePage, screenshot, sharedBrowser, touch, until,
+  center, frames, gone, moveFingers, phonePage, screenshot, sharedBrowser, shown, tap, touch, until,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
@@ -17,27 +17,6 @@ const shared = sharedBrowser({ before, after });
 // Short loads and videos; the splash stays long enough to be looked at and skipped.
 const FAST_ADS = 'fast,splash:6';
 const RETURNING_ADULT = 'returning,adult';
-
-// The one active object `query` with a rectangle on screen, once there is one.
-const shown = (page, query, timeout = 10000) => until(page, (q) => {
-  const found = game.find(q).filter((o) => o.active && o.rect);
-  return found.length === 1 && found[0];
-}, query, timeout);
-
-// Waits until nothing named `query` is active any more.
-const gone = (page, query) => until(page, (q) => game.find(q).every((o) => !o.active), query, 10000);
-
-// Some frames of the game, so that animations in progress can end.
-async function frames(page, count) {
-  const now = await page.evaluate(() => game.frames);
-  await until(page, (n) => game.frames >= n, now + count);
-}
-
-// A finger on the middle of `query`, once it shows.
-async function tap(page, query) {
-  const { rect } = await shown(page, query);
-  await page.touchscreen.tap(center(rect).x, center(rect).y);
-}
 
 const logTexts = (page) => page.evaluate(() => game.log().map((l) => l.text));
 

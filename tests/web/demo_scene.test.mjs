@@ -7,19 +7,13 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  center, findOne, openGame, phonePage, repoRoot, screenshot, sharedBrowser, touch, until,
+  center, findOne, frames, openGame, phonePage, repoRoot, screenshot, sharedBrowser, touch, until,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
 
 const table = (language) => JSON.parse(
   readFileSync(path.join(repoRoot, 'assets/Localization', `${language}.json`), 'utf8'));
-
-// Some frames of the game, so that animations in progress can end.
-async function frames(page, count) {
-  const now = await page.evaluate(() => game.frames);
-  await until(page, (n) => game.frames >= n, now + count);
-}
 
 async function openDemo(locale) {
   const opened = await phonePage(shared.browser, { locale });

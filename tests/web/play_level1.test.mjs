@@ -4,25 +4,13 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  center, findOne, moveFingers, openGame, phonePage, screenshot, sharedBrowser, touch, until,
+  center, findOne, frames, moveFingers, openGame, phonePage, screenshot, sharedBrowser, shown, touch, until,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
 
 // Until the splash scene hands over to it, the play scene is opened by its name.
 const PLAY_SCENE = '1_Play';
-
-// The one active object `query` with a rectangle on screen, once there is one.
-const shown = (page, query) => until(page, (q) => {
-  const found = game.find(q).filter((o) => o.active && o.rect);
-  return found.length === 1 && found[0];
-}, query, 10000);
-
-// Some frames of the game, so that animations in progress can end.
-async function frames(page, count) {
-  const now = await page.evaluate(() => game.frames);
-  await until(page, (n) => game.frames >= n, now + count);
-}
 
 test('level 1 is solved by dragging its own title into the box', async () => {
   const { context, page, cdp, problems } = await phonePage(shared.browser, { locale: 'zh-CN' });

@@ -3,20 +3,11 @@
 // reload.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { center, openGame, phonePage, screenshot, sharedBrowser, until } from './support/harness.mjs';
+import {
+  center, openGame, phonePage, screenshot, sharedBrowser, shown, tap, until,
+} from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
-
-const shown = (page, query) => until(page, (q) => {
-  const found = game.find(q).filter((o) => o.active && o.rect);
-  return found.length === 1 && found[0];
-}, query, 10000);
-
-async function tap(page, query) {
-  const target = await shown(page, query);
-  const { x, y } = center(target.rect);
-  await page.touchscreen.tap(x, y);
-}
 
 // The background music's player, once it has one.
 const music = (page) => until(page, () => Object.values(game.audio().players)

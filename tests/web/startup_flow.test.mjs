@@ -6,35 +6,14 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  center, openGame, phonePage, record, screenshot, sharedBrowser, until,
+  center, frames, gone, openGame, phonePage, record, screenshot, sharedBrowser, shown, tap, until,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
 
 const SESSION_KEY = 'sdk.account.session';
 
-// The one active object `query` with a rectangle on screen, once there is one.
-const shown = (page, query, timeout = 10000) => until(page, (q) => {
-  const found = game.find(q).filter((o) => o.active && o.rect);
-  return found.length === 1 && found[0];
-}, query, timeout);
-
-// Waits until nothing named `query` is active any more.
-const gone = (page, query) => until(page, (q) => game.find(q).every((o) => !o.active), query, 10000);
-
 const isActive = (page, query) => page.evaluate((q) => game.find(q).some((o) => o.active), query);
-
-// Some frames of the game, so that animations in progress can end.
-async function frames(page, count) {
-  const now = await page.evaluate(() => game.frames);
-  await until(page, (n) => game.frames >= n, now + count);
-}
-
-// A finger on the middle of `query`, once it shows.
-async function tap(page, query) {
-  const { rect } = await shown(page, query);
-  await page.touchscreen.tap(center(rect).x, center(rect).y);
-}
 
 // Every frame, the names of the service screens and splash buttons that were active in it, so
 // that a test can tell what showed up between two of its own looks at the page.

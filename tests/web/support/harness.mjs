@@ -91,9 +91,23 @@ export async function phonePage(browser, { initScript, locale } = {}) {
   return { context, page, cdp, problems };
 }
 
-// Opens the game (optionally one scene of it) and waits for its first frame.
-export async function openGame(page, baseUrl, { scene } = {}) {
+// Stored progress as the game writes it: integers as "i:", strings as "s:".
+const storedValue = (value) => (Number.isInteger(value) ? `i:${value}` : `s:${value}`);
+
+// Opens the game (optionally one scene of it) and waits for its first frame. `prefs` (an
+// object of preference keys and integer or string values) is stored before the first load
+// only, as a player who got that far would have it: {LevelIndex: 5, LevelUnlock5: 1} opens
+// on level 5. A reload keeps what the game has stored since.
+export async function openGame(page, baseUrl, { scene, prefs } = {}) {
   const url = scene ? `${baseUrl}?scene=${encodeURIComponent(scene)}` : baseUrl;
+  if (prefs) {
+    const entries = Object.entries(prefs).map(([key, value]) => [key, storedValue(value)]);
+    await page.addInitScript((stored) => {
+      if (sessionStorage.getItem('test-prefs-seeded')) return;
+      sessionStorage.setItem('test-prefs-seeded', '1');
+      for (const [key, value] of stored) localStorage.setItem(`riddle-game:${key}`, value);
+    }, entries);
+  }
   await page.goto(url);
   const started = await page.waitForFunction(
     () => (window.game && window.game.ready) ||
@@ -176,4 +190,27 @@ export function sharedBrowser({ before, after }) {
     if (shared.server) await shared.server.stop();
   });
   return shared;
+}
+
+// The one active object `query` with a rectangle on screen, once there is one.
+export const shown = (page, query, timeout = 10000) => until(page, (q) => {
+  const found = game.find(q).filter((o) => o.active && o.rect);
+  return found.length === 1 && found[0];
+}, query, timeout);
+
+// Waits until nothing named `query` is active any more.
+export const gone = (page, query, timeout = 10000) =>
+  until(page, (q) => game.find(q).every((o) => !o.active), query, timeout);
+
+// Some frames of the game, so that animations in progress can end.
+export async function frames(page, count) {
+  const now = await page.evaluate(() => game.frames);
+  await until(page, (n) => game.frames >= n, now + count);
+}
+
+// A finger on the middle of `query`, once it shows.
+export async function tap(page, query) {
+  const { rect } = await shown(page, query);
+  await page.touchscreen.tap(center(rect).x, center(rect).y);
+  return rect;
 }
