@@ -1,27 +1,19 @@
 // The play scene and its templates as the game ships them: assets/Scenes/1_Play.json and
 // assets/Prefabs/. Loaded through the data layer with the program's own registrations, and
 // played with fingers the way a player plays them.
-#include <nlohmann/json.hpp>
-
 #include <functional>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "core/component_registration.hpp"
-#include "core/data.hpp"
-#include "platform/data/template_cache.hpp"
-#include "platform/engine/game_object.hpp"
-#include "platform/engine/input.hpp"
-#include "platform/i18n/device_language.hpp"
 #include "platform/i18n/localization.hpp"
-#include "platform/ui/view.hpp"
-#include "tests/support/world_fixture.hpp"
+#include "platform/text/text_animation_player.hpp"
+#include "platform/ui/text.hpp"
+#include "tests/support/play_scene_fixture.hpp"
+#include "ui/ui_manager.hpp"
 
 using platform::GameObject;
 using platform::LogLevel;
-using platform::PointerPhase;
 using platform::Vec2;
 
 namespace {
@@ -39,73 +31,8 @@ struct RegisteredLevel {
     std::string prefab;
 };
 
-class PlaySceneDataTest : public WorldFixture {
+class PlaySceneDataTest : public PlaySceneFixture {
   protected:
-    PlaySceneDataTest() {
-        RegisterAllComponents();
-        world->SetSceneSource(cache.MakeSceneSource());
-    }
-    ~PlaySceneDataTest() override { platform::SetDeviceLanguage(""); }
-
-    nlohmann::json ReadJson(const char* path) {
-        const std::optional<std::string> text = backend.ReadText(path);
-        if (!text) return nullptr;
-        return nlohmann::json::parse(*text, nullptr, false);
-    }
-
-    // Starts the play scene in `language` and presses play; the level is on screen and its
-    // title shown once the mode switch and the title's delay are over.
-    void StartPlaying(const char* language) {
-        platform::SetDeviceLanguage(language);
-        ASSERT_TRUE(world->LoadScene("1_Play"));
-        Step();
-        ASSERT_TRUE(Tap("Canvas/HomeView/PlayButton"));
-        RunFor(2.6);
-    }
-
-    static std::optional<platform::Rect> BoundsOf(const GameObject& object) {
-        for (std::size_t i = 0; i < object.ComponentCount(); ++i)
-            if (auto bounds = object.ComponentAt(i)->WorldBounds()) return bounds;
-        return std::nullopt;
-    }
-    std::optional<Vec2> CentreOf(std::string_view name) const {
-        const GameObject* object = world->Find(name);
-        if (!object) return std::nullopt;
-        const auto bounds = BoundsOf(*object);
-        if (!bounds) return std::nullopt;
-        return bounds->Center();
-    }
-    void Finger(PointerPhase phase, Vec2 worldPoint) {
-        const platform::Vec3 screen =
-            world->camera().WorldToScreenPoint(platform::Vec3(worldPoint));
-        world->input().PushPointer({3, phase, screen.xy()});
-        Step();
-    }
-    bool Tap(std::string_view name) {
-        const auto centre = CentreOf(name);
-        if (!centre) return false;
-        Finger(PointerPhase::Down, *centre);
-        Finger(PointerPhase::Up, *centre);
-        return true;
-    }
-    // A finger pressed on `from`, moved in small steps to `to` and lifted there.
-    void Drag(Vec2 from, Vec2 to) {
-        Finger(PointerPhase::Down, from);
-        for (int i = 1; i <= 12; ++i) Finger(PointerPhase::Move, from + (to - from) * (i / 12.0f));
-        Finger(PointerPhase::Up, to);
-    }
-    // The state of the view at exactly `path`, inactive or not; none without one.
-    std::optional<platform::ViewState> StateOf(std::string_view path) const {
-        const GameObject* object = nullptr;
-        world->VisitObjects([&](GameObject* o) {
-            if (o->Path() == path) object = o;
-            return object == nullptr;
-        });
-        const platform::View* view = object ? object->GetComponent<platform::View>() : nullptr;
-        if (!view) return std::nullopt;
-        return view->state();
-    }
-
     // The entries of the play scene's LevelPrefabRegister, in their order.
     std::vector<RegisteredLevel> Register() {
         std::vector<RegisteredLevel> levels;
@@ -125,8 +52,6 @@ class PlaySceneDataTest : public WorldFixture {
         for (const RegisteredLevel& level : Register()) files.push_back(level.prefab);
         return files;
     }
-
-    platform::TemplateCache cache{[this](std::string_view path) { return backend.ReadText(path); }};
 };
 
 // Levels 1 to N in order, each from its own template, and the closing page right after the
@@ -188,6 +113,27 @@ TEST_F(PlaySceneDataTest, EveryKeyIsTranslatedInEveryLanguage) {
             EXPECT_NE(localization->Translation(key, false), nullptr) << language << ": " << key;
     }
     EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{});
+}
+
+// The riddle's title types itself in, a letter at a time, each time a level's texts are set;
+// motion riddles read and switch this mode.
+TEST_F(PlaySceneDataTest, TheRiddleTitleTypesItsTextLetterByLetter) {
+    StartPlaying("en");
+    const GameObject* title = ObjectAt("Canvas/PlayView/TitleBar/TitleText");
+    ASSERT_NE(title, nullptr);
+    const auto* player = title->GetComponent<platform::TextAnimationPlayer>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->IsTypewriterOn());
+
+    UIManager::Instance()->SetUIText(2);
+    Step();
+    const std::string& shown = title->GetComponent<platform::Text>()->text;
+    EXPECT_EQ(player->FullText(), "Coming soon");
+    EXPECT_TRUE(player->IsTyping());
+    EXPECT_LT(shown.size(), player->FullText().size());
+    EXPECT_EQ(player->FullText().compare(0, shown.size(), shown), 0) << shown;
+    RunFor(1.0);
+    EXPECT_EQ(shown, "Coming soon");
 }
 
 // The riddle: the box is empty and nothing in the room can go in, except the title itself.

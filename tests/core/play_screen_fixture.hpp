@@ -18,6 +18,7 @@
 #include "platform/i18n/localization.hpp"
 #include "platform/i18n/localization_token.hpp"
 #include "platform/i18n/localized_text.hpp"
+#include "platform/text/text_animation_player.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/popups.hpp"
 #include "platform/ui/text.hpp"
@@ -128,6 +129,7 @@ class PlayScreenFixture : public WorldFixture {
         ui->levelTransform = world->CreateObject("Level", play);
         ui->titleObject = world->CreateObject("TitleBar", play);
         ui->titleText = MakeText(ui->titleObject.get(), "TitleText", true);
+        ui->titleText->gameObject().AddComponent<TextAnimationPlayer>();  // types the title
         ui->game_LvText = MakeText(play, "LvText", true)->GetComponent<LocalizedText>();
         ui->errorPopup = world->CreateObject("Hint", play)->AddComponent<TooltipTrigger>();
 

@@ -3,10 +3,11 @@
 // stand in for tilting and shaking.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { findOne, openGame, phonePage, sharedBrowser, until } from './support/harness.mjs';
+import {
+  G, findOne, motion, openGame, phonePage, sharedBrowser, until,
+} from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
-const G = 9.80665;
 
 // The read-out the WebTest scene shows for a browser reading (m/s², the push that holds the
 // phone up): the game's sample is the reverse, in g.
@@ -25,9 +26,7 @@ test('an injected device-motion event reaches the game with the right sign', asy
     { x: 0, y: 0, z: G },   // lying face up
   ];
   for (const reading of readings) {
-    await page.evaluate((a) => window.dispatchEvent(new DeviceMotionEvent('devicemotion', {
-      accelerationIncludingGravity: a, acceleration: { x: 0, y: 0, z: 0 }, interval: 16,
-    })), reading);
+    await motion(page, reading);
     assert.equal(await tilt(page, expected(reading)), expected(reading));
   }
   // Chromium's empty event for a missing sensor changes nothing.

@@ -214,3 +214,25 @@ export async function tap(page, query) {
   await page.touchscreen.tap(center(rect).x, center(rect).y);
   return rect;
 }
+
+// Standard gravity in m/s², the browser's unit of acceleration.
+export const G = 9.80665;
+
+// One reading of the phone's motion sensor as the browser delivers it, the push that holds
+// the phone up in m/s² (upright: {x: 0, y: G, z: 0}), then a frame of the game, which samples
+// the latest reading once per frame.
+export async function motion(page, accelerationIncludingGravity) {
+  await page.evaluate((a) => dispatchEvent(new DeviceMotionEvent('devicemotion',
+    { accelerationIncludingGravity: a, interval: 16 })), accelerationIncludingGravity);
+  await frames(page, 1);
+}
+
+// A phone held upright and shaken side to side `times` times by `g` standard gravities,
+// ending upright again.
+export async function shake(page, { g = 2.5, times = 3 } = {}) {
+  for (let i = 0; i < times; i++) {
+    await motion(page, { x: g * G, y: G, z: 0 });
+    await motion(page, { x: -g * G, y: G, z: 0 });
+  }
+  await motion(page, { x: 0, y: G, z: 0 });
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/component_registration.hpp"
+#include "core/data.hpp"
+#include "platform/data/template_cache.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/input.hpp"
+#include "platform/engine/rect.hpp"
+#include "platform/i18n/device_language.hpp"
+#include "platform/ui/view.hpp"
+#include "tests/support/world_fixture.hpp"
+
+// The play scene as the game ships it (assets/Scenes/1_Play.json and its templates), loaded
+// through the data layer with the program's own registrations and played with one finger
+// the way a player plays it.
+class PlaySceneFixture : public WorldFixture {
+  protected:
+    PlaySceneFixture() {
+        RegisterAllComponents();
+        world->SetSceneSource(cache.MakeSceneSource());
+    }
+    ~PlaySceneFixture() override { platform::SetDeviceLanguage(""); }
+
+    nlohmann::json ReadJson(const char* path) {
+        const std::optional<std::string> text = backend.ReadText(path);
+        if (!text) return nullptr;
+        return nlohmann::json::parse(*text, nullptr, false);
+    }
+
+    // Starts the play scene in `language` with stored progress up to `level` and presses
+    // play; level `level` is on screen and its title shown once the mode switch and the
+    // title's delay are over.
+    void StartPlaying(const char* language, int level = 1) {
+        platform::SetDeviceLanguage(language);
+        Data::SetLevelIndex(level);
+        Data::SetLevelUnlock(level, true);
+        ASSERT_TRUE(world->LoadScene("1_Play"));
+        Step();
+        ASSERT_TRUE(Tap("Canvas/HomeView/PlayButton"));
+        RunFor(2.6);
+    }
+
+    static std::optional<platform::Rect> BoundsOf(const platform::GameObject& object) {
+        for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+            if (auto bounds = object.ComponentAt(i)->WorldBounds()) return bounds;
+        return std::nullopt;
+    }
+    // The middle of what a finger can touch on `name` (world units), if it shows.
+    std::optional<platform::Vec2> CentreOf(std::string_view name) const {
+        const platform::GameObject* object = world->Find(name);
+        if (!object) return std::nullopt;
+        const auto bounds = BoundsOf(*object);
+        if (!bounds) return std::nullopt;
+        return bounds->Center();
+    }
+    // One pointer event at `worldPoint`, then one frame.
+    void Finger(platform::PointerPhase phase, platform::Vec2 worldPoint) {
+        const platform::Vec3 screen =
+            world->camera().WorldToScreenPoint(platform::Vec3(worldPoint));
+        world->input().PushPointer({3, phase, screen.xy()});
+        Step();
+    }
+    // A tap on the middle of `name`; false when it does not show.
+    bool Tap(std::string_view name) {
+        const auto centre = CentreOf(name);
+        if (!centre) return false;
+        Finger(platform::PointerPhase::Down, *centre);
+        Finger(platform::PointerPhase::Up, *centre);
+        return true;
+    }
+    // A finger pressed on `from`, moved in small steps to `to` and lifted there.
+    void Drag(platform::Vec2 from, platform::Vec2 to) {
+        Finger(platform::PointerPhase::Down, from);
+        for (int i = 1; i <= 12; ++i)
+            Finger(platform::PointerPhase::Move, from + (to - from) * (i / 12.0f));
+        Finger(platform::PointerPhase::Up, to);
+    }
+    // The state of the view at exactly `path`, inactive or not; none without one.
+    std::optional<platform::ViewState> StateOf(std::string_view path) const {
+        const platform::GameObject* object = ObjectAt(path);
+        const platform::View* view = object ? object->GetComponent<platform::View>() : nullptr;
+        if (!view) return std::nullopt;
+        return view->state();
+    }
+    // The object at exactly `path`, active or not.
+    platform::GameObject* ObjectAt(std::string_view path) const {
+        platform::GameObject* object = nullptr;
+        world->VisitObjects([&](platform::GameObject* o) {
+            if (o->Path() == path) object = o;
+            return object == nullptr;
+        });
+        return object;
+    }
+
+    platform::TemplateCache cache{[this](std::string_view path) { return backend.ReadText(path); }};
+};
