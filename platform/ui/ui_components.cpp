@@ -6,6 +6,7 @@
 #include "platform/ui/canvas_scaler.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/move_animation.hpp"
 #include "platform/ui/popups.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/screen_background.hpp"
@@ -167,6 +168,13 @@ void RegisterUiComponents() {
         .Method("Play", &UiAnimation::Play)
         .Method("PlayForward", &UiAnimation::PlayForward)
         .Method("Stop", &UiAnimation::Stop);
+    Registry::Component<MoveAnimation>("MoveAnimation")
+        .Field("offset", &MoveAnimation::offset)
+        .Field("duration", &MoveAnimation::duration)
+        .Field("ease", &MoveAnimation::ease)
+        .Field("onFinished", &MoveAnimation::onFinished)
+        .Method("Play", &MoveAnimation::Play)
+        .Method("Stop", &MoveAnimation::Stop);
     Registry::Component<TooltipTrigger>("TooltipTrigger")
         .Field("tooltip", &TooltipTrigger::tooltip)
         .Field("tooltipText", &TooltipTrigger::tooltipText)
