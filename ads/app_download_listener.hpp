@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/sdk/ads/ad_download_listener.hpp"
+#include "platform/sdk/ads/ad_listeners.hpp"
 
 class VexaAds;
 

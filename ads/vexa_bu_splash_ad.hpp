@@ -4,8 +4,7 @@
 #include <string>
 
 #include "platform/engine/screen_info.hpp"
-#include "platform/sdk/ads/splash_interaction_listener.hpp"
-#include "platform/sdk/ads/splash_load_listener.hpp"
+#include "platform/sdk/ads/ad_listeners.hpp"
 
 class VexaAds;
 

@@ -4,9 +4,7 @@
 #include <string>
 
 #include "platform/engine/screen_info.hpp"
-#include "platform/sdk/ads/banner_interaction_listener.hpp"
-#include "platform/sdk/ads/banner_load_listener.hpp"
-#include "platform/sdk/ads/dislike_listener.hpp"
+#include "platform/sdk/ads/ad_listeners.hpp"
 
 class VexaAds;
 

@@ -3,8 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/sdk/ads/full_screen_video_interaction_listener.hpp"
-#include "platform/sdk/ads/full_screen_video_load_listener.hpp"
+#include "platform/sdk/ads/ad_listeners.hpp"
 
 class VexaAds;
 

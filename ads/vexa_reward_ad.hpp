@@ -4,9 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/sdk/ads/ad_listeners.hpp"
 #include "platform/sdk/ads/play_again_controller.hpp"
-#include "platform/sdk/ads/reward_video_interaction_listener.hpp"
-#include "platform/sdk/ads/reward_video_load_listener.hpp"
 
 class VexaAds;
 

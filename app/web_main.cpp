@@ -5,7 +5,7 @@
 #include "platform/backend/web/web_game_entry.hpp"
 #include "platform/engine/query_parameter.hpp"
 #include "platform/sdk/account/demo_account.hpp"
-#include "platform/sdk/ads/demo_ad_script.hpp"
+#include "platform/sdk/ads/demo/demo_ad_script.hpp"
 #include "platform/sdk/analytics/demo_analytics.hpp"
 
 namespace {

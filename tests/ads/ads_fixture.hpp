@@ -5,7 +5,7 @@
 
 #include "ads/ads_manager.hpp"
 #include "ads/vexa_ads.hpp"
-#include "tests/platform/sdk/ads/demo_ads_fixture.hpp"
+#include "tests/platform/sdk/ads/demo/demo_ads_fixture.hpp"
 
 // The ad facade started on the quick demo network, with the start callback's frame run.
 class AdsFixture : public DemoAdsFixture {

@@ -2,11 +2,8 @@
 
 #include <memory>
 
+#include "platform/sdk/ads/ad_listeners.hpp"
 #include "platform/sdk/ads/ad_request.hpp"
-#include "platform/sdk/ads/banner_load_listener.hpp"
-#include "platform/sdk/ads/full_screen_video_load_listener.hpp"
-#include "platform/sdk/ads/reward_video_load_listener.hpp"
-#include "platform/sdk/ads/splash_load_listener.hpp"
 
 namespace platform {
 

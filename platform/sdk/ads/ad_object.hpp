@@ -8,16 +8,15 @@
 
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/ref.hpp"
-#include "platform/sdk/ads/ad_download_listener.hpp"
-#include "platform/sdk/ads/ad_event_listener.hpp"
 #include "platform/sdk/ads/ad_event_queue.hpp"
 #include "platform/sdk/ads/ad_format.hpp"
+#include "platform/sdk/ads/ad_listeners.hpp"
 #include "platform/sdk/ads/ad_request.hpp"
-#include "platform/sdk/ads/demo_ad_script.hpp"
 #include "platform/sdk/ads/mediation_manager.hpp"
 
 namespace platform {
 
+struct DemoAdScript;
 struct DemoProduct;
 
 // What every loaded ad of the network has: its request, its mediation records, the
@@ -40,7 +39,7 @@ class AdObject : public std::enable_shared_from_this<AdObject> {
     AdFormat format() const { return format_; }
     const AdRequest& request() const { return request_; }
     // The behaviour copied when the ad was requested.
-    const DemoAdScript& script() const { return script_; }
+    const DemoAdScript& script() const;
     const DemoProduct& product() const;
     // Which of the catalogue's products it shows first.
     int productIndex() const { return productIndex_; }
@@ -111,7 +110,7 @@ class AdObject : public std::enable_shared_from_this<AdObject> {
   private:
     AdFormat format_;
     AdRequest request_;
-    DemoAdScript script_;
+    std::shared_ptr<const DemoAdScript> script_;
     int productIndex_;
     std::weak_ptr<AdEventQueue> queue_;
     std::optional<MediationManager> mediation_;

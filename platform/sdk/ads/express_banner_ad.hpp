@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "platform/engine/vec2.hpp"
+#include "platform/sdk/ads/ad_listeners.hpp"
 #include "platform/sdk/ads/ad_object.hpp"
-#include "platform/sdk/ads/banner_interaction_listener.hpp"
-#include "platform/sdk/ads/dislike_listener.hpp"
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "platform/sdk/ads/ad_listeners.hpp"
 #include "platform/sdk/ads/ad_object.hpp"
-#include "platform/sdk/ads/full_screen_video_interaction_listener.hpp"
 
 namespace platform {
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <memory>
 
+#include "platform/sdk/ads/ad_listeners.hpp"
 #include "platform/sdk/ads/ad_object.hpp"
 #include "platform/sdk/ads/play_again_controller.hpp"
-#include "platform/sdk/ads/reward_video_interaction_listener.hpp"
 
 namespace platform {
 

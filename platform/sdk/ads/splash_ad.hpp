@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "platform/sdk/ads/ad_listeners.hpp"
 #include "platform/sdk/ads/ad_object.hpp"
-#include "platform/sdk/ads/splash_interaction_listener.hpp"
 
 namespace platform {
 

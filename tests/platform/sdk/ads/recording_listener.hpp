@@ -7,22 +7,12 @@
 #include <thread>
 #include <vector>
 
-#include "platform/sdk/ads/ad_download_listener.hpp"
-#include "platform/sdk/ads/ad_event_listener.hpp"
-#include "platform/sdk/ads/banner_interaction_listener.hpp"
-#include "platform/sdk/ads/banner_load_listener.hpp"
-#include "platform/sdk/ads/dislike_listener.hpp"
+#include "platform/sdk/ads/ad_listeners.hpp"
 #include "platform/sdk/ads/express_banner_ad.hpp"
 #include "platform/sdk/ads/full_screen_video_ad.hpp"
-#include "platform/sdk/ads/full_screen_video_interaction_listener.hpp"
-#include "platform/sdk/ads/full_screen_video_load_listener.hpp"
 #include "platform/sdk/ads/play_again_controller.hpp"
 #include "platform/sdk/ads/reward_video_ad.hpp"
-#include "platform/sdk/ads/reward_video_interaction_listener.hpp"
-#include "platform/sdk/ads/reward_video_load_listener.hpp"
 #include "platform/sdk/ads/splash_ad.hpp"
-#include "platform/sdk/ads/splash_interaction_listener.hpp"
-#include "platform/sdk/ads/splash_load_listener.hpp"
 
 // Every listener interface of the ad network at once: records each call by name (with the
 // interesting argument) and keeps the ads it is handed.

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/ref.hpp"
+#include "platform/engine/vec2.hpp"
+#include "platform/engine/world_system.hpp"
+#include "platform/sdk/ads/ad_event_queue.hpp"
+#include "platform/sdk/ads/ad_format.hpp"
+#include "platform/sdk/ads/ad_listeners.hpp"
+#include "platform/sdk/ads/ad_request.hpp"
+#include "platform/sdk/ads/ad_sdk_config.hpp"
+#include "platform/sdk/ads/demo/demo_ad_script.hpp"
+#include "platform/sdk/ads/mediation_manager.hpp"
+
+namespace platform {
+
+class World;
+
+// The demo ad network of one world: what AdSdk and AdLoader talk to. It answers load
+// requests after DemoAdScript::loadSeconds of real time (the script copied at the request),
+// with an ad or an error, and keeps the ads' views on top of the game. Reach it through
+// Of(world); tests read what it was given (config, requests).
+//
+// The start callback runs on a thread of its own, as on a real network; the thread is
+// joined at the start of the next frame (and when the world ends), so one frame after
+// Start the callback has run. A web build without threads has no such thread: there the
+// callback runs on the main thread at the start of the next frame instead.
+class DemoAdNetwork : public WorldSystem {
+  public:
+    DemoAdNetwork() = default;
+    ~DemoAdNetwork() override;
+    DemoAdNetwork(const DemoAdNetwork&) = delete;
+    DemoAdNetwork& operator=(const DemoAdNetwork&) = delete;
+
+    // The world's network, connected to the world's AdMainThreadDispatcher.
+    static DemoAdNetwork& Of(World& world);
+
+    void Init(const AdSdkConfig& config);
+    void Start(std::function<void(bool success, const std::string& message)> callback);
+    // The configuration given to Init; nullopt before Init.
+    const std::optional<AdSdkConfig>& config() const { return config_; }
+    bool started() const { return started_; }
+
+    void LoadRewardVideo(const AdRequest& request,
+                         std::shared_ptr<RewardVideoLoadListener> listener, bool callOnMainThread);
+    void LoadFullScreenVideo(const AdRequest& request,
+                             std::shared_ptr<FullScreenVideoLoadListener> listener,
+                             bool callOnMainThread);
+    // Fails with a time-out when the load takes longer than `timeoutMs` (0: no time-out).
+    void LoadSplash(const AdRequest& request, std::shared_ptr<SplashLoadListener> listener,
+                    int timeoutMs, bool callOnMainThread);
+    void LoadExpressBanner(const AdRequest& request, std::shared_ptr<BannerLoadListener> listener,
+                           bool callOnMainThread);
+
+    struct RequestRecord {
+        AdFormat format;
+        AdRequest request;
+        int timeoutMs = 0;
+        bool callOnMainThread = true;
+    };
+    // Every load request, oldest first.
+    const std::vector<RequestRecord>& requests() const { return requests_; }
+    // Load requests not answered yet.
+    std::size_t PendingLoads() const { return pending_.size(); }
+
+    // Keeps `root` (an ad's view) drawn above everything else while it lives.
+    void KeepOnTop(GameObject* root);
+    // True when an ad on screen lies over the world point: the game's own controls may use
+    // it to ignore taps meant for the ad (the ads do not consume pointer events).
+    bool Covers(Vec2 worldPoint) const;
+
+    // Error codes of the demo's answers.
+    static constexpr int NoFillCode = 20001;
+    static constexpr int RequestErrorCode = 40000;
+    static constexpr int NotInitialisedCode = 40029;
+    static constexpr int TimeoutCode = 23;
+    static constexpr int RenderErrorCode = 107;
+
+    void FrameStarted(World& world) override;
+    void BeforeUpdate(World& world) override;
+    void AfterLateUpdate(World& world) override;
+
+  private:
+    struct PendingLoad {
+        float remaining;
+        std::function<void()> answer;
+    };
+
+    // Calls `call` through the main-thread queue or at once.
+    void Answer(bool callOnMainThread, std::function<void()> call);
+    // Records the request; returns the script to answer it with.
+    DemoAdScript Record(AdFormat format, const AdRequest& request, int timeoutMs,
+                        bool callOnMainThread);
+    // The mediation records an ad of this request gets; nullopt without mediation.
+    std::optional<MediationManager> MediationFor(const DemoAdScript& script,
+                                                 const AdRequest& request, AdFormat format);
+    // The error a load gets before any ad is made, if it gets one.
+    std::optional<std::pair<int, std::string>> LoadError(const DemoAdScript& script,
+                                                         AdFormat format) const;
+    void JoinStartThread();
+
+    std::weak_ptr<AdEventQueue> queue_;
+    std::optional<AdSdkConfig> config_;
+    bool started_ = false;
+    std::vector<RequestRecord> requests_;
+    std::vector<PendingLoad> pending_;
+    std::vector<Ref<GameObject>> overlays_;
+    int adsMade_ = 0;
+    std::thread startThread_;
+    std::function<void()> startOnNextFrame_;
+};
+
+}  // namespace platform

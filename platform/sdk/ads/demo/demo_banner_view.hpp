@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/ref.hpp"
+#include "platform/sdk/ads/demo/demo_ad_view.hpp"
+
+namespace platform {
+
+class ExpressBannerAd;
+class DemoAdButton;
+class DemoDislikeDialog;
+struct DemoProduct;
+
+// The demo banner on screen: a strip at the ad's position (density-independent units from
+// the screen's top-left corner, kept inside the game's area), as large as the request's
+// express size. Its content changes every slide interval. A tap on the strip is a click; its
+// close mark ("DemoBannerCloseMark") opens the dislike dialog.
+class DemoBannerView : public DemoAdView {
+  public:
+    explicit DemoBannerView(std::shared_ptr<ExpressBannerAd> ad);
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+    void Draw(DrawList& list) override;
+    std::optional<Rect> WorldBounds() const override { return strip_; }
+    std::optional<std::string> ShownText() const override;
+
+    // How many times the content has changed.
+    int rotations() const { return rotations_; }
+    bool dislikeDialogOpen() const { return static_cast<bool>(dialog_); }
+
+    // From the dislike dialog.
+    void DislikeChosen(int index);
+    void DislikeCancelled();
+
+  private:
+    // The product on show now.
+    const DemoProduct& Content() const;
+    void Layout();
+    void OpenDislikeDialog();
+
+    std::shared_ptr<ExpressBannerAd> ad_;
+    Rect strip_;
+    float shownSeconds_ = 0;  // since the last content change
+    int rotations_ = 0;
+    Ref<DemoAdButton> closeMark_;
+    Ref<GameObject> dialog_;
+};
+
+}  // namespace platform

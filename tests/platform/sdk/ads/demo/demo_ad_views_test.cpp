@@ -1,0 +1,295 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sdk/ads/ad_sdk.hpp"
+#include "platform/sdk/ads/demo/demo_banner_view.hpp"
+#include "platform/sdk/ads/demo/demo_reward_video_view.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/ui_factory.hpp"
+#include "tests/platform/sdk/ads/demo/demo_ads_fixture.hpp"
+#include "tests/platform/sdk/ads/recording_listener.hpp"
+
+using platform::AdRequest;
+using platform::AdSdk;
+using platform::DemoPlayAgain;
+using platform::PointerPhase;
+
+namespace {
+
+// The demo's ads on screen, driven through the network's own API and injected fingers.
+class DemoAdViewsTest : public DemoAdsFixture {
+  protected:
+    DemoAdViewsTest() {
+        AdSdk::Init(platform::AdSdkConfig::Builder().SetUseMediation(true).Build());
+    }
+    ~DemoAdViewsTest() override {
+        listener->DisposeAds();
+        again->DisposeAds();
+    }
+
+    std::shared_ptr<platform::RewardVideoAd> ShowReward() {
+        AdSdk::CreateAdLoader().LoadRewardVideoAd(AdRequest{}, listener, true);
+        RunFor(script().loadSeconds + 0.1);
+        auto ad = listener->reward;
+        if (!ad) return nullptr;
+        ad->SetInteractionListener(listener, true);
+        ad->SetAgainInteractionListener(again, true);
+        ad->SetPlayAgainController(listener, true);
+        ad->Show();
+        Step();
+        listener->events.clear();
+        return ad;
+    }
+    std::shared_ptr<platform::ExpressBannerAd> ShowBanner(AdRequest request) {
+        AdSdk::CreateAdLoader().LoadExpressBannerAd(request, listener, true);
+        RunFor(script().loadSeconds + 0.1);
+        auto ad = listener->banner;
+        if (!ad) return nullptr;
+        ad->SetInteractionListener(listener);
+        ad->SetDislikeListener(listener);
+        ad->ShowAt(0, 500);
+        Step(2);
+        listener->events.clear();
+        return ad;
+    }
+    // Every text the frame draws.
+    std::vector<std::string> DrawnTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& command : world->drawList().commands)
+            if (command.kind == platform::DrawKind::Text) texts.push_back(command.source);
+        return texts;
+    }
+
+    std::shared_ptr<RecordingListener> listener = std::make_shared<RecordingListener>();
+    std::shared_ptr<RecordingListener> again = std::make_shared<RecordingListener>();
+};
+
+TEST_F(DemoAdViewsTest, EveryAdIsMarkedAsADemoAndItsButtonsLieOnTheScreen) {
+    ShowReward();
+    const auto texts = DrawnTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "DEMO AD"), texts.end());
+    const auto screen = BoundsOf("DemoRewardVideoAd");
+    ASSERT_TRUE(screen.has_value());
+    for (const char* name : {"DemoAdCloseButton", "DemoAdCtaButton", "DemoAdCountdown"}) {
+        SCOPED_TRACE(name);
+        const auto bounds = BoundsOf(name);
+        ASSERT_TRUE(bounds.has_value());
+        EXPECT_TRUE(screen->Contains({bounds->x, bounds->y}));
+        EXPECT_TRUE(screen->Contains({bounds->x + bounds->width, bounds->y + bounds->height}));
+    }
+}
+
+TEST_F(DemoAdViewsTest, RewardedVideoCountsDownPaysAtTheEndAndClosesByItsButton) {
+    script().videoSeconds = 3;
+    ShowReward();
+    const auto countdown = [&] {
+        return world->Find("DemoAdCountdown")->ComponentAt(0)->ShownText();
+    };
+    const auto start = countdown();
+    RunFor(script().videoSeconds / 2 + 0.05);
+    EXPECT_NE(countdown(), start);
+    EXPECT_TRUE(listener->events.empty());
+    RunFor(script().videoSeconds / 2 + 0.05);
+    EXPECT_EQ(listener->events,
+              (std::vector<std::string>{"OnVideoComplete", "OnRewardArrived valid"}));
+    ASSERT_TRUE(Tap("DemoAdCloseButton"));
+    EXPECT_FALSE(Exists("DemoRewardVideoAd"));
+    Step();
+    EXPECT_EQ(listener->events.back(), "OnAdClose");
+}
+
+TEST_F(DemoAdViewsTest, ClosingARewardedVideoEarlySkipsItWithoutReward) {
+    ShowReward();
+    ASSERT_TRUE(Tap("DemoAdCloseButton"));
+    Step();
+    EXPECT_EQ(listener->events, (std::vector<std::string>{"OnVideoSkip", "OnAdClose"}));
+}
+
+TEST_F(DemoAdViewsTest, AFingerThatSlidesOffTheButtonDoesNotClick) {
+    ShowReward();
+    const auto bounds = *BoundsOf("DemoAdCloseButton");
+    const auto on = world->camera().WorldToScreenPoint({bounds.Center().x, bounds.Center().y, 0});
+    const auto off = world->camera().WorldToScreenPoint({540, 960, 0});
+    world->input().PushPointer({9, PointerPhase::Down, {on.x, on.y}});
+    world->input().PushPointer({9, PointerPhase::Move, {off.x, off.y}});
+    world->input().PushPointer({9, PointerPhase::Up, {off.x, off.y}});
+    Step(2);
+    EXPECT_TRUE(Exists("DemoRewardVideoAd"));
+    EXPECT_TRUE(listener->events.empty());
+}
+
+TEST_F(DemoAdViewsTest, PlayAgainOfferPlaysASecondVideoForTheAgainListener) {
+    const struct {
+        DemoPlayAgain mode;
+        const char* tap;  // the offer's button the player taps, if any
+        bool secondVideo;
+    } cases[] = {
+        {DemoPlayAgain::Offer, "DemoAdPlayAgainAccept", true},
+        {DemoPlayAgain::Offer, "DemoAdPlayAgainDecline", false},
+        {DemoPlayAgain::Accept, nullptr, true},
+        {DemoPlayAgain::Decline, nullptr, false},
+    };
+    listener->playAgainAnswer = [](int next) {
+        return platform::PlayAgainAnswer{true, "coins", std::to_string(next)};
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tap ? c.tap : "scripted") +
+                     (c.secondVideo ? " accept" : " decline"));
+        script().playAgain = c.mode;
+        again->events.clear();
+        ShowReward();
+        RunFor(script().videoSeconds + 0.1);
+        EXPECT_EQ(listener->events.back(), "GetPlayAgainCondition 1");
+        Step();
+        ASSERT_TRUE(Exists("DemoAdPlayAgainAccept"));
+        const auto offer = world->Find("DemoAdPlayAgainAccept")->ComponentAt(0)->ShownText();
+        EXPECT_NE(offer->find("1coins"), std::string::npos) << *offer;
+        if (c.tap) {
+            ASSERT_TRUE(Tap(c.tap));
+        }
+        RunFor(script().autoAnswerSeconds + script().videoSeconds + 0.2);
+        EXPECT_FALSE(Exists("DemoAdPlayAgainAccept"));
+        ASSERT_TRUE(Tap("DemoAdCloseButton"));
+        Step();
+        const std::vector<std::string> secondEvents = {"OnAdShow", "OnVideoComplete",
+                                                       "OnRewardArrived valid", "OnAdClose"};
+        EXPECT_EQ(again->events, c.secondVideo ? secondEvents : std::vector<std::string>{});
+        EXPECT_EQ(listener->events.back(), "OnAdClose");
+        EXPECT_EQ(
+            std::count(listener->events.begin(), listener->events.end(), "OnRewardArrived valid"),
+            1);
+    }
+}
+
+TEST_F(DemoAdViewsTest, NoOfferWhenTheAppDoesNotAllowIt) {
+    script().playAgain = DemoPlayAgain::Offer;
+    listener->playAgainAnswer = [](int) { return platform::PlayAgainAnswer{}; };
+    ShowReward();
+    RunFor(script().videoSeconds + 0.3);
+    EXPECT_FALSE(Exists("DemoAdPlayAgainAccept"));
+}
+
+TEST_F(DemoAdViewsTest, BannerSitsAtItsPositionAsWideAsRequested) {
+    backend.SetScreen({1080, 1920, 320, {0, 0, 1080, 1920}});  // density 2
+    Step();
+    AdRequest request;
+    request.expressWidth = 540;
+    request.expressHeight = 130;
+    ShowBanner(request);
+    const auto bounds = BoundsOf("DemoBannerAd");
+    ASSERT_TRUE(bounds.has_value());
+    EXPECT_FLOAT_EQ(bounds->width, 1080);
+    EXPECT_FLOAT_EQ(bounds->height, 260);
+    EXPECT_FLOAT_EQ(bounds->y + bounds->height, 1920 - 500 * 2);  // 500 units from the top
+    const auto mark = BoundsOf("DemoBannerCloseMark");
+    ASSERT_TRUE(mark.has_value());
+    EXPECT_TRUE(bounds->Contains(mark->Center()));
+}
+
+TEST_F(DemoAdViewsTest, BannerCloseMarkOpensTheDislikeDialogAndAReasonRemovesTheBanner) {
+    const auto banner = ShowBanner({});
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(Tap("DemoBannerCloseMark"));
+    Step();
+    EXPECT_EQ(listener->events, std::vector<std::string>{"OnShow"});
+    EXPECT_TRUE(Exists("DemoDislikeDialog"));
+    // The dialog is modal: a tap on the banner behind it is no click.
+    TapAt(BoundsOf("DemoBannerAd")->Center());
+    ASSERT_TRUE(Tap("DemoDislikeReason3"));
+    Step();
+    EXPECT_EQ(listener->events, (std::vector<std::string>{"OnShow", "OnSelected 2", "OnAdClose"}));
+    EXPECT_FALSE(Exists("DemoBannerAd"));
+    EXPECT_FALSE(Exists("DemoDislikeDialog"));
+}
+
+TEST_F(DemoAdViewsTest, TheNetworkTellsWhichPointsItsAdsCover) {
+    const auto banner = ShowBanner({});
+    ASSERT_NE(banner, nullptr);
+    const auto strip = *BoundsOf("DemoBannerAd");
+    const platform::Vec2 onBanner = strip.Center();
+    const platform::Vec2 belowBanner{strip.Center().x, strip.y - 10};
+    EXPECT_TRUE(network().Covers(onBanner));
+    EXPECT_FALSE(network().Covers(belowBanner));
+    ASSERT_TRUE(Tap("DemoBannerCloseMark"));  // the modal dialog covers the screen's middle
+    EXPECT_TRUE(network().Covers({540, 960}));
+    banner->Dispose();
+    EXPECT_FALSE(network().Covers(onBanner));
+}
+
+TEST_F(DemoAdViewsTest, DisposingABannerTakesItsDialogWithIt) {
+    const auto banner = ShowBanner({});
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(Tap("DemoBannerCloseMark"));
+    banner->Dispose();
+    EXPECT_FALSE(Exists("DemoBannerAd"));
+    EXPECT_FALSE(Exists("DemoDislikeDialog"));
+}
+
+TEST_F(DemoAdViewsTest, SplashSkipButtonCountsDownAndClosesIt) {
+    AdSdk::CreateAdLoader().LoadSplashAd(AdRequest{}, listener, 3500, true);
+    RunFor(script().loadSeconds + 0.1);
+    ASSERT_NE(listener->splash, nullptr);
+    listener->splash->SetInteractionListener(listener, true);
+    listener->splash->Show();
+    Step();
+    const auto label = world->Find("DemoAdSkipButton")->ComponentAt(0)->ShownText();
+    ASSERT_TRUE(label.has_value());
+    EXPECT_NE(label->find("Skip"), std::string::npos);
+    ASSERT_TRUE(Tap("DemoAdSkipButton"));
+    Step();
+    EXPECT_EQ(listener->events,
+              (std::vector<std::string>{"OnSplashLoadSuccess", "OnSplashRenderSuccess",
+                                        "OnAdWillShow", "OnAdDidShow", "OnAdClose 1"}));
+    EXPECT_FALSE(Exists("DemoSplashAd"));
+}
+
+TEST_F(DemoAdViewsTest, FullScreenCallToActionReportsAClickAndAPretendDownload) {
+    AdSdk::CreateAdLoader().LoadFullScreenVideoAd(AdRequest{}, listener, true);
+    RunFor(script().loadSeconds + 0.1);
+    ASSERT_NE(listener->fullScreen, nullptr);
+    listener->fullScreen->SetInteractionListener(listener, true);
+    listener->fullScreen->SetDownloadListener(listener, true);
+    listener->fullScreen->Show();
+    Step();
+    listener->events.clear();
+    ASSERT_TRUE(Tap("DemoAdCtaButton"));
+    Step();
+    EXPECT_EQ(listener->events,
+              (std::vector<std::string>{"OnAdVideoBarClick", "OnIdle", "OnDownloadActive",
+                                        "OnDownloadFinished", "OnInstalled"}));
+    EXPECT_TRUE(Exists("DemoFullScreenVideoAd"));
+}
+
+TEST_F(DemoAdViewsTest, AnAdShowsOnce) {
+    const auto ad = ShowReward();
+    ASSERT_NE(ad, nullptr);
+    ad->Show();
+    Step();
+    EXPECT_TRUE(listener->events.empty());
+    EXPECT_EQ(log.Texts(platform::LogLevel::Warning).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DemoAdViewsTest, TapsOnAnAdNeverPressTheGameButtonsUnderIt) {
+    platform::Button* under = platform::ui::CreateButton(*world, nullptr, "GameButton", "Play");
+    int clicks = 0;
+    under->onClick.AddListener([&clicks] { ++clicks; });
+    Step();
+    const auto buttonBounds = BoundsOf("GameButton");
+    ASSERT_TRUE(buttonBounds.has_value());
+    TapAt(buttonBounds->Center());
+    Step(2);
+    ASSERT_EQ(clicks, 1);  // reachable while no ad is shown
+
+    ASSERT_NE(ShowReward(), nullptr);
+    TapAt(buttonBounds->Center());
+    Step(2);
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
