@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/platform/data/test_components.hpp"
+#include "tests/support/death_test.hpp"
 
 namespace data_test {
 namespace {
@@ -72,6 +73,43 @@ TEST(RegistryTest, RegisteringAgainUpdatesInPlace) {
     EXPECT_NE(Registry::Find("TestButton")->FindField("title"), nullptr);
     EXPECT_NE(Registry::Find("TestButton")->FindMethod("Show"), nullptr);
     EXPECT_EQ(Registry::Find("TestPanel")->FindField("onClick"), nullptr);
+}
+
+class FatalA : public Component {};
+class FatalB : public Component {};
+
+// Registration runs once at start-up from the program's own code, so a misuse is a
+// programming error: it stops the program with a line naming it.
+TEST(RegistryDeathTest, MisuseStopsTheProgramWithALineNamingIt) {
+    UseThreadsafeDeathTests();
+    struct Case {
+        const char* name;
+        void (*misuse)();
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no name", [] { Registry::Component<FatalA>(""); },
+         "fatal: Registry: a type needs a name"},
+        {"one type, two names",
+         [] {
+             Registry::Component<FatalA>("TestFatalA");
+             Registry::Component<FatalA>("TestFatalOther");
+         },
+         "fatal: Registry: one type registered as 'TestFatalA' and as 'TestFatalOther'"},
+        {"two types, one name",
+         [] {
+             Registry::Component<FatalA>("TestFatalA");
+             Registry::Component<FatalB>("TestFatalA");
+         },
+         "fatal: Registry: two types registered as 'TestFatalA'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DEATH(c.misuse(), c.message);
+    }
+    // None of it happened in this process.
+    EXPECT_EQ(Registry::Find<FatalA>(), nullptr);
+    EXPECT_EQ(Registry::Find("TestFatalA"), nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/ref.hpp"
+#include "tests/support/death_test.hpp"
 #include "tests/support/world_fixture.hpp"
 
 using platform::Component;
@@ -214,6 +215,20 @@ TEST_F(WorldLifecycleTest, DestroyingAComponentAloneKeepsTheObject) {
     EXPECT_EQ(aRef, nullptr);
     EXPECT_EQ(object->ComponentCount(), 1u);
     EXPECT_EQ(object->GetComponent<Recorder>()->label, "b");
+}
+
+// Code that needs the world reaches it through World::Current(); with no world (before the
+// program made one, or after it is gone) that is a programming error that stops the program.
+TEST(WorldDeathTest, CurrentWithoutAWorldStopsTheProgramWithAMessage) {
+    UseThreadsafeDeathTests();
+    ASSERT_EQ(platform::World::CurrentOrNull(), nullptr);
+    EXPECT_DEATH(platform::World::Current(), "fatal: no World exists");
+    {
+        platform::HeadlessBackend backend("");
+        platform::World world(&backend);
+        EXPECT_EQ(&platform::World::Current(), &world);
+    }
+    EXPECT_DEATH(platform::World::Current(), "fatal: no World exists");
 }
 
 }  // namespace
