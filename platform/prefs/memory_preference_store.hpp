@@ -11,7 +11,8 @@
 namespace platform {
 
 // A preference store that lives in memory only and is lost with the process: the default
-// store before a backend installs its own, and the store tests start from.
+// store before a backend installs its own, and the store tests start from. The stores that
+// persist derive from it: it holds their values, and they write each change through.
 class MemoryPreferenceStore : public PreferenceStore {
   public:
     std::map<std::string, PreferenceValue> Snapshot() const override;
@@ -21,6 +22,9 @@ class MemoryPreferenceStore : public PreferenceStore {
     void Store(std::string_view key, PreferenceValue value) override;
     void Erase(std::string_view key) override;
     void EraseAll() override;
+
+    // Every stored value, sorted by key, for a store that writes them all out.
+    const std::map<std::string, PreferenceValue, std::less<>>& values() const { return values_; }
 
   private:
     std::map<std::string, PreferenceValue, std::less<>> values_;

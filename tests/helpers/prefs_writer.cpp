@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "platform/prefs/file_preference_store.hpp"
+#include "platform/backend/headless/file_preference_store.hpp"
 #include "tests/helpers/prefs_writer_state.hpp"
 
 int main(int argc, char** argv) {

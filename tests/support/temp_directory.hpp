@@ -10,7 +10,7 @@
 class TempDirectory {
   public:
     TempDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "prefs_test_XXXXXX");
+        std::string pattern = (std::filesystem::temp_directory_path() / "game_test_XXXXXX");
         if (mkdtemp(pattern.data())) path_ = pattern;
     }
     ~TempDirectory() {

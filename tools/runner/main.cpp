@@ -2,16 +2,21 @@
 // printing the log. For trying scenes without a browser and for smoke runs in scripts.
 //
 //   game_runner [--scene NAME] [--frames N] [--assets DIR] [--seconds-per-frame S]
+//               [--prefs FILE] [--fresh]
 //
+// The player's progress persists between runs in FILE (by default game_runner_prefs.jsonl
+// beside the program, so in the build folder); --fresh starts from a fresh install.
 // Exits 1 when the scene cannot be loaded or an error line was logged, else 0.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/component_registration.hpp"
 #include "core/data.hpp"
+#include "platform/backend/headless/file_preference_store.hpp"
 #include "platform/backend/headless/headless_backend.hpp"
 #include "platform/data/template_cache.hpp"
 #include "platform/engine/log.hpp"
@@ -37,7 +42,18 @@ struct Options {
     long frames = 600;
     double secondsPerFrame = 1.0 / 60.0;
     std::string assets = "assets";
+    std::string prefs;  // empty: the default beside the program
+    bool fresh = false;
 };
+
+constexpr const char* kUsage =
+    "usage: game_runner [--scene NAME] [--frames N] [--assets DIR] [--seconds-per-frame S] "
+    "[--prefs FILE] [--fresh]\n";
+
+// The progress file beside the program, wherever it was started from.
+std::string DefaultPrefsPath(const char* program) {
+    return (std::filesystem::path(program).parent_path() / "game_runner_prefs.jsonl").string();
+}
 
 bool Parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
@@ -51,13 +67,16 @@ bool Parse(int argc, char** argv, Options& options) {
             options.secondsPerFrame = std::strtod(argv[++i], nullptr);
         } else if (arg == "--assets" && hasValue) {
             options.assets = argv[++i];
+        } else if (arg == "--prefs" && hasValue) {
+            options.prefs = argv[++i];
+        } else if (arg == "--fresh") {
+            options.fresh = true;
         } else {
-            std::fprintf(stderr,
-                         "usage: game_runner [--scene NAME] [--frames N] [--assets DIR] "
-                         "[--seconds-per-frame S]\n");
+            std::fputs(kUsage, stderr);
             return false;
         }
     }
+    if (options.prefs.empty()) options.prefs = DefaultPrefsPath(argv[0]);
     return options.frames >= 0 && options.secondsPerFrame > 0;
 }
 
@@ -68,8 +87,12 @@ int main(int argc, char** argv) {
     if (!Parse(argc, argv, options)) return 2;
 
     PrintingSink sink;
-    platform::SetLogSink(&sink);
     platform::HeadlessBackend backend(options.assets);
+    platform::FilePreferenceStore preferences(options.prefs);
+    backend.SetDevices({&sink, &preferences});
+    const platform::BackendDevices previous = platform::InstallDevices(backend.Devices());
+    if (options.fresh) preferences.DeleteAll();
+    std::printf("progress in %s%s\n", options.prefs.c_str(), options.fresh ? " (fresh start)" : "");
     RegisterAllComponents();
     auto templates = std::make_shared<platform::TemplateCache>(
         [&backend](std::string_view path) { return backend.ReadText(path); });
@@ -87,6 +110,6 @@ int main(int argc, char** argv) {
                         world.drawList().commands.size());
         }
     }
-    platform::SetLogSink(nullptr);
+    platform::InstallDevices(previous);
     return exitCode != 0 || sink.sawError ? 1 : 0;
 }

@@ -1,4 +1,4 @@
-#include "platform/prefs/file_preference_store.hpp"
+#include "platform/backend/headless/file_preference_store.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -107,30 +107,19 @@ FilePreferenceStore::FilePreferenceStore(std::string path) : path_(std::move(pat
     Load();
 }
 
-std::map<std::string, PreferenceValue> FilePreferenceStore::Snapshot() const {
-    return {values_.begin(), values_.end()};
-}
-
-std::optional<PreferenceValue> FilePreferenceStore::Find(std::string_view key) const {
-    auto found = values_.find(key);
-    if (found == values_.end()) return std::nullopt;
-    return found->second;
-}
-
 void FilePreferenceStore::Store(std::string_view key, PreferenceValue value) {
-    values_.insert_or_assign(std::string(key), std::move(value));
+    MemoryPreferenceStore::Store(key, std::move(value));
     Save();
 }
 
 void FilePreferenceStore::Erase(std::string_view key) {
-    auto found = values_.find(key);
-    if (found == values_.end()) return;
-    values_.erase(found);
+    if (!HasKey(key)) return;
+    MemoryPreferenceStore::Erase(key);
     Save();
 }
 
 void FilePreferenceStore::EraseAll() {
-    values_.clear();
+    MemoryPreferenceStore::EraseAll();
     Save();
 }
 
@@ -162,7 +151,7 @@ void FilePreferenceStore::Load() {
             continue;
         }
         // The writer never repeats a key; should a line repeat one, the later line wins.
-        values_.insert_or_assign(std::move(parsed.key), std::move(parsed.value));
+        MemoryPreferenceStore::Store(parsed.key, std::move(parsed.value));
     }
     if (damagedCount > 0) {
         LogError("Preferences file \"" + path_ + "\" is damaged: skipped " +
@@ -174,7 +163,7 @@ void FilePreferenceStore::Load() {
 
 void FilePreferenceStore::Save() const {
     std::string text;
-    for (const auto& [key, value] : values_) {
+    for (const auto& [key, value] : values()) {
         // Invalid UTF-8 is written as U+FFFD rather than failing the whole save.
         constexpr auto replace = json::error_handler_t::replace;
         text += '[';

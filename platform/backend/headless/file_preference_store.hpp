@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/prefs/preference_store.hpp"
+#include "platform/prefs/memory_preference_store.hpp"
 
 namespace platform {
 
@@ -18,7 +18,7 @@ namespace platform {
 // The file is JSON Lines, one entry per line, sorted by key: ["Coins",25] for an integer,
 // ["SignInStartDate","20240105"] for a string. One line per entry means a damaged line costs
 // only its own entry; JSON escaping keeps any key or string (newlines too) on one line.
-class FilePreferenceStore : public PreferenceStore {
+class FilePreferenceStore : public MemoryPreferenceStore {
   public:
     // Opens the store at `path` and reads it. A missing file is an empty store (a fresh
     // install) and logs nothing. An unreadable file, or one with damaged lines, logs one error
@@ -30,10 +30,7 @@ class FilePreferenceStore : public PreferenceStore {
 
     const std::string& Path() const { return path_; }
 
-    std::map<std::string, PreferenceValue> Snapshot() const override;
-
   protected:
-    std::optional<PreferenceValue> Find(std::string_view key) const override;
     // Each of these writes the file; when writing fails it logs one error line and the change
     // stays in memory (a later successful write carries it to disk).
     void Store(std::string_view key, PreferenceValue value) override;
@@ -45,7 +42,6 @@ class FilePreferenceStore : public PreferenceStore {
     void Save() const;
 
     std::string path_;
-    std::map<std::string, PreferenceValue, std::less<>> values_;
 };
 
 }  // namespace platform

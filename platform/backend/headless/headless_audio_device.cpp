@@ -1,4 +1,4 @@
-#include "platform/audio/headless_audio_device.hpp"
+#include "platform/backend/headless/headless_audio_device.hpp"
 
 #include "platform/engine/world.hpp"
 

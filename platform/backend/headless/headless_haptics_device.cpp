@@ -1,4 +1,4 @@
-#include "platform/haptics/headless_haptics_device.hpp"
+#include "platform/backend/headless/headless_haptics_device.hpp"
 
 namespace platform {
 

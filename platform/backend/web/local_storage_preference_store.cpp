@@ -13,35 +13,24 @@ void LocalStoragePreferenceStore::Restore(std::string_view key, std::string_view
     } else {
         value = {std::string(stored), false};
     }
-    values_.insert_or_assign(std::string(key), std::move(value));
-}
-
-std::map<std::string, PreferenceValue> LocalStoragePreferenceStore::Snapshot() const {
-    return {values_.begin(), values_.end()};
-}
-
-std::optional<PreferenceValue> LocalStoragePreferenceStore::Find(std::string_view key) const {
-    const auto found = values_.find(key);
-    if (found == values_.end()) return std::nullopt;
-    return found->second;
+    MemoryPreferenceStore::Store(key, std::move(value));
 }
 
 void LocalStoragePreferenceStore::Store(std::string_view key, PreferenceValue value) {
     const std::string stored = (value.isInt ? "i:" : "s:") + value.text;
-    values_.insert_or_assign(std::string(key), std::move(value));
+    MemoryPreferenceStore::Store(key, std::move(value));
     web_storage_write(key.data(), static_cast<int>(key.size()), stored.data(),
                       static_cast<int>(stored.size()));
 }
 
 void LocalStoragePreferenceStore::Erase(std::string_view key) {
-    const auto found = values_.find(key);
-    if (found == values_.end()) return;
-    values_.erase(found);
+    if (!HasKey(key)) return;
+    MemoryPreferenceStore::Erase(key);
     web_storage_write(key.data(), static_cast<int>(key.size()), nullptr, 0);
 }
 
 void LocalStoragePreferenceStore::EraseAll() {
-    values_.clear();
+    MemoryPreferenceStore::EraseAll();
     web_storage_write(nullptr, 0, nullptr, 0);
 }
 

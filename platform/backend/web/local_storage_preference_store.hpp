@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/prefs/preference_store.hpp"
+#include "platform/prefs/memory_preference_store.hpp"
 
 namespace platform::web {
 
@@ -18,23 +18,17 @@ namespace platform::web {
 //
 // An entry is stored as "i:<decimal>" for an integer and "s:<text>" for a string, under the
 // key that shell/storage.js prefixes with the game's namespace.
-class LocalStoragePreferenceStore : public PreferenceStore {
+class LocalStoragePreferenceStore : public MemoryPreferenceStore {
   public:
     // Takes one entry read back from localStorage at start (before the game runs). A value
     // without a known type prefix is kept as a string, so that nothing the player saved is
     // silently dropped.
     void Restore(std::string_view key, std::string_view stored);
 
-    std::map<std::string, PreferenceValue> Snapshot() const override;
-
   protected:
-    std::optional<PreferenceValue> Find(std::string_view key) const override;
     void Store(std::string_view key, PreferenceValue value) override;
     void Erase(std::string_view key) override;
     void EraseAll() override;
-
-  private:
-    std::map<std::string, PreferenceValue, std::less<>> values_;
 };
 
 }  // namespace platform::web

@@ -8,21 +8,15 @@
 #include <memory>
 #include <string>
 
-#include "platform/audio/audio_device.hpp"
 #include "platform/backend/web/automation.hpp"
-#include "platform/backend/web/local_storage_preference_store.hpp"
-#include "platform/backend/web/web_audio_device.hpp"
 #include "platform/backend/web/web_backend.hpp"
 #include "platform/backend/web/web_game_entry.hpp"
-#include "platform/backend/web/web_haptics_device.hpp"
-#include "platform/backend/web/web_log_sink.hpp"
 #include "platform/backend/web/web_test_scene.hpp"
 #include "platform/data/registry.hpp"
 #include "platform/data/template_cache.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
-#include "platform/haptics/haptics_device.hpp"
 #include "platform/i18n/device_language.hpp"
 
 namespace {
@@ -31,10 +25,6 @@ using namespace platform;
 
 struct WebGame {
     web::WebBackend backend;
-    web::LocalStoragePreferenceStore preferences;
-    web::WebLogSink logSink;
-    web::WebAudioDevice audio{[this](std::string_view path) { return backend.assets().Has(path); }};
-    web::WebHapticsDevice haptics;
     std::unique_ptr<TemplateCache> templates;
     std::unique_ptr<World> world;
     double lastFrameMs = -1;  // none: the next frame advances no time
@@ -67,7 +57,7 @@ extern "C" {
 
 // One stored preference, read back from localStorage before web_start.
 EMSCRIPTEN_KEEPALIVE void web_prefs_put(const char* key, const char* value) {
-    Game().preferences.Restore(key, value);
+    Game().backend.preferences().Restore(key, value);
 }
 
 // Takes the text assets (a malloc'd buffer, freed here) and starts the game on `scene`, or on
@@ -76,10 +66,7 @@ EMSCRIPTEN_KEEPALIVE void web_prefs_put(const char* key, const char* value) {
 EMSCRIPTEN_KEEPALIVE void web_start(char* pack, int packBytes, const char* scene,
                                     const char* language, const char* query) {
     WebGame& game = Game();
-    SetLogSink(&game.logSink);
-    SetPreferences(&game.preferences);
-    SetAudioDevice(&game.audio);
-    SetHapticsDevice(&game.haptics);
+    InstallDevices(game.backend.Devices());
     const bool packOk =
         game.backend.assets().Load(std::string(pack, static_cast<std::size_t>(packBytes)));
     std::free(pack);
@@ -148,7 +135,7 @@ EMSCRIPTEN_KEEPALIVE void web_visibility(int visible) {
 
 // The length of a decoded clip ("Sounds/click"), from the page's audio.
 EMSCRIPTEN_KEEPALIVE void web_audio_clip_length(const char* path, float seconds) {
-    Game().audio.SetClipLength(path, seconds);
+    Game().backend.audio().SetClipLength(path, seconds);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* web_scene() {
@@ -162,7 +149,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_find(const char* query) {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* web_prefs() {
-    return Answer(web::PreferencesJson(Game().preferences));
+    return Answer(web::PreferencesJson(Game().backend.preferences()));
 }
 
 }  // extern "C"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/audio/headless_audio_device.hpp"
+#include "platform/backend/headless/headless_audio_device.hpp"
 #include "platform/backend/headless/headless_backend.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"

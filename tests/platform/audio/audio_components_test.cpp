@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/audio/audio_source.hpp"
-#include "platform/audio/headless_audio_device.hpp"
+#include "platform/backend/headless/headless_audio_device.hpp"
 #include "platform/data/template_cache.hpp"
 #include "tests/support/world_fixture.hpp"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/audio/audio_clip.hpp"
-#include "platform/audio/headless_audio_device.hpp"
+#include "platform/backend/headless/headless_audio_device.hpp"
 #include "tests/support/world_fixture.hpp"
 
 using platform::AudioCall;

@@ -5,9 +5,9 @@
 #include <climits>
 #include <vector>
 
+#include "platform/backend/headless/headless_haptics_device.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/haptics/haptics_device.hpp"
-#include "platform/haptics/headless_haptics_device.hpp"
 
 using platform::HapticPreset;
 using platform::Haptics;

@@ -7,12 +7,12 @@
 #include <memory>
 #include <ostream>
 
+#include "platform/backend/headless/file_preference_store.hpp"
 #include "platform/engine/log.hpp"
-#include "platform/prefs/file_preference_store.hpp"
 #include "platform/prefs/memory_preference_store.hpp"
 #include "platform/prefs/scoped_memory_preferences.hpp"
 #include "tests/platform/prefs/preference_values.hpp"
-#include "tests/platform/prefs/temp_directory.hpp"
+#include "tests/support/temp_directory.hpp"
 
 using platform::LogCapture;
 using platform::LogLevel;

@@ -6,10 +6,10 @@
 
 #include <string>
 
+#include "platform/backend/headless/file_preference_store.hpp"
 #include "platform/engine/log.hpp"
-#include "platform/prefs/file_preference_store.hpp"
 #include "tests/helpers/prefs_writer_state.hpp"
-#include "tests/platform/prefs/temp_directory.hpp"
+#include "tests/support/temp_directory.hpp"
 
 extern char** environ;
 

@@ -1,4 +1,4 @@
-#include "platform/prefs/file_preference_store.hpp"
+#include "platform/backend/headless/file_preference_store.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "platform/engine/log.hpp"
 #include "tests/platform/prefs/preference_values.hpp"
-#include "tests/platform/prefs/temp_directory.hpp"
+#include "tests/support/temp_directory.hpp"
 
 using platform::FilePreferenceStore;
 using platform::LogCapture;
