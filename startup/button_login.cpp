@@ -4,17 +4,9 @@
 #include "startup/scene_loader.hpp"
 
 void ButtonLogin::Awake() {
-    if (platform::Button* button = GetComponent<platform::Button>()) {
-        platform::Log("Button");
-        uiButton = button;
-        button->onClick.AddListener(this, &ButtonLogin::ClickedVFX);
-    }
-    if (platform::Toggle* toggle = GetComponent<platform::Toggle>()) {
-        platform::Log("Toggle");
-        uiToggle = toggle;
-        // A toggle's click is its change of value.
-        toggle->onValueChanged.AddListener(this, [this](bool) { ClickedVFX(); });
-    }
+    SceneLoaderButton::Awake();
+    if (uiButton) platform::Log("Button");
+    if (uiToggle) platform::Log("Toggle");
 }
 
 void ButtonLogin::ClickedVFX() {

@@ -3,19 +3,11 @@
 #include "audio/sound_list.hpp"
 #include "audio/sound_manager.hpp"
 #include "audio/vibration_manager.hpp"
-#include "platform/engine/game_object.hpp"
-#include "platform/ui/button.hpp"
-#include "platform/ui/toggle.hpp"
+#include "platform/ui/control_listeners.hpp"
 
 void ButtonVFX::Awake() {
-    if (auto* button = GetComponent<platform::Button>()) {
-        uiButton = button;
-        button->onPress.AddListener(this, &ButtonVFX::ClickedVFX);
-    }
-    if (auto* toggle = GetComponent<platform::Toggle>()) {
-        uiToggle = toggle;
-        toggle->onPress.AddListener(this, &ButtonVFX::ClickedVFX);
-    }
+    platform::ListenToControls(this, &ButtonVFX::ClickedVFX, platform::ControlMoment::Press,
+                               uiButton, uiToggle);
 }
 
 void ButtonVFX::ClickedVFX() {
