@@ -9,7 +9,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  center, frames, gone, moveFingers, phonePage, screenshot, sharedBrowser, shown, tap, touch, until,
+  center, frames, gone, moveFingers, noErrors, phonePage, screenshot, sharedBrowser, shown, tap, touch, until,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
@@ -26,12 +26,6 @@ const logged = (page, pattern) => until(page, (p) => {
   return line ? line.text : false;
 }, pattern.source, 10000);
 
-// No error but `expected` (texts, in order), which the page also writes to its console.
-async function noErrors(page, problems, expected = []) {
-  const errors = await page.evaluate(() => game.log().filter((l) => l.level === 'error').map((l) => l.text));
-  assert.deepEqual(errors, expected);
-  assert.deepEqual(problems, expected.map((text) => `console: ${text}`));
-}
 
 async function openSplash(browser) {
   const opened = await phonePage(browser, { locale: 'zh-CN' });
@@ -157,6 +151,6 @@ test('the play scene\'s banner goes with a dislike reason; five wrong answers br
   assert.equal(lines.filter((l) => l === '插屏广告').length, 1, 'one video for five wrong answers');
   assert.ok(lines.includes('fullScreenVideoAd show'), 'the show was reported');
   // The dislike dialog's callbacks are reported at error level, on purpose.
-  await noErrors(page, problems, ['VexaM_Kiln express banner dislike OnShow', selected]);
+  await noErrors(page, problems, { expected: ['VexaM_Kiln express banner dislike OnShow', selected] });
   await context.close();
 });

@@ -2,7 +2,7 @@
 // assets/Sounds, music that pauses and resumes, and silence while the tab is hidden.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { center, findOne, openGame, phonePage, sharedBrowser, until } from './support/harness.mjs';
+import { openGame, phonePage, sharedBrowser, tap, until } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
 
@@ -12,10 +12,6 @@ async function quietly(cdp, expression) {
   return result.value;
 }
 
-async function tap(page, name) {
-  const at = center((await findOne(page, name)).rect);
-  await page.touchscreen.tap(at.x, at.y);
-}
 
 test('audio is locked until the first touch, then clicks and music play', async () => {
   const { context, page, cdp, problems } = await phonePage(shared.browser);

@@ -7,7 +7,7 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  center, findOne, frames, openGame, phonePage, repoRoot, screenshot, sharedBrowser, touch, until,
+  center, findOne, frames, noErrors, openGame, phonePage, repoRoot, screenshot, sharedBrowser, tap, touch, until,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
@@ -22,16 +22,7 @@ async function openDemo(locale) {
   return opened;
 }
 
-async function tap(page, query) {
-  const { rect } = await findOne(page, query);
-  await page.touchscreen.tap(center(rect).x, center(rect).y);
-}
 
-async function noErrors(page, problems) {
-  const errors = await page.evaluate(() => game.log().filter((l) => l.level !== 'info'));
-  assert.deepEqual(errors, []);
-  assert.deepEqual(problems, []);
-}
 
 test('the panel slides up from the bottom edge and back down', async () => {
   const { context, page, problems } = await openDemo('en-US');
@@ -81,7 +72,7 @@ test('the panel slides up from the bottom edge and back down', async () => {
   await until(page, () => game.find('DemoPopup/CloseButton').some((o) => o.active));
   await frames(page, 30);
   await screenshot(page, 'demo-popup.png');
-  await noErrors(page, problems);
+  await noErrors(page, problems, { warnings: true });
   await context.close();
 });
 
@@ -107,7 +98,7 @@ test('a button shrinks while the finger is on it and counts the click when lifte
   await touch(cdp, 'touchEnd', [{ id: 1, ...at }]);
   await until(page, () => game.find('ButtonCard/Count')[0].text === '1');
   await until(page, (w) => Math.abs(game.find('ButtonCard/TapButton')[0].rect.w - w) < 0.5, restRect.w);
-  await noErrors(page, problems);
+  await noErrors(page, problems, { warnings: true });
   await context.close();
 });
 
@@ -156,7 +147,7 @@ test('a long Chinese text wraps into lines that stay inside its box', async () =
   const lineHeight = 36 * (text.rect.w / 412);  // the font size, in CSS pixels
   assert.ok(ink.bottom - ink.top > 3 * lineHeight, `ink ${ink.top}..${ink.bottom}, line ${lineHeight}`);
   assert.ok(ink.right - ink.left > 0.8 * text.rect.w, `ink ${ink.left}..${ink.right} of ${text.rect.w}`);
-  await noErrors(page, problems);
+  await noErrors(page, problems, { warnings: true });
   await context.close();
 });
 
@@ -198,6 +189,6 @@ test('the language switch changes every text at once, and both languages look ri
   await frames(page, 1);
   assert.deepEqual(await texts(), Object.values(labels).map((key) => zh[key]));
   assert.equal(await page.evaluate(() => game.prefs().Language), 'Chinese');
-  await noErrors(page, problems);
+  await noErrors(page, problems, { warnings: true });
   await context.close();
 });

@@ -2,14 +2,13 @@
 // fails (full, or disabled) leaves the game playing on memory with one warning.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { center, findOne, openGame, phonePage, sharedBrowser, until } from './support/harness.mjs';
+import { openGame, phonePage, sharedBrowser, tap, until } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
 
 async function tapButton(page) {
   const before = (await page.evaluate(() => game.prefs()['WebTest.Taps'])) || 0;
-  const button = center((await findOne(page, 'TapButton')).rect);
-  await page.touchscreen.tap(button.x, button.y);
+  await tap(page, 'TapButton');
   await until(page, (n) => game.prefs()['WebTest.Taps'] === n, before + 1);
   return before + 1;
 }

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  center, frames, gone, openGame, phonePage, record, screenshot, sharedBrowser, shown, tap, until,
+  frames, gone, noErrors, openGame, phonePage, record, screenshot, sharedBrowser, shown, tap, until,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
@@ -61,11 +61,6 @@ async function assertNoSecretsLogged(page, secrets) {
   assert.deepEqual(leaks, [], 'no token or key in the log');
 }
 
-async function noErrors(page, problems) {
-  const errors = await page.evaluate(() => game.log().filter((l) => l.level === 'error'));
-  assert.deepEqual(errors, []);
-  assert.deepEqual(problems, []);
-}
 
 test('a new player signs in, passes the real-name step and reaches the play scene; a reload skips the sign-in', async () => {
   const { context, page, problems } = await phonePage(shared.browser, { locale: 'zh-CN', initScript: watchScreens });

@@ -1,6 +1,7 @@
 // Shared set-up of the browser tests: a static server for the built site, Debian's Chromium
 // driven by playwright-core at a phone's viewport, and real input through the DevTools
 // protocol.
+import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { accessSync, constants, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createInterface } from 'node:readline';
@@ -213,6 +214,16 @@ export async function tap(page, query) {
   const { rect } = await shown(page, query);
   await page.touchscreen.tap(center(rect).x, center(rect).y);
   return rect;
+}
+
+// No error in the game's log (with `warnings`, no warning either) but the texts `expected`,
+// in order, and no problem on the page but the console's echo of those.
+export async function noErrors(page, problems, { expected = [], warnings = false } = {}) {
+  const levels = warnings ? ['error', 'warning'] : ['error'];
+  const lines = await page.evaluate(
+    (l) => game.log().filter((line) => l.includes(line.level)).map((line) => line.text), levels);
+  assert.deepEqual(lines, expected);
+  assert.deepEqual(problems, expected.map((text) => `console: ${text}`));
 }
 
 // Standard gravity in m/s², the browser's unit of acceleration.
