@@ -113,3 +113,31 @@ test('two fingers pinch apart', async () => {
   await touch(cdp, 'touchEnd', []);
   await context.close();
 });
+
+test('on a desktop, the mouse wheel pinches where the pointer is, as the page explains', async () => {
+  const context = await shared.browser.newContext({ viewport: { width: 1000, height: 900 } });
+  const page = await context.newPage();
+  await openGame(page, shared.url, { scene: 'WebTest' });
+  await page.click('#keys summary');
+  assert.match(await page.textContent('#keys'), /Wheel\s*pinch where the pointer is/);
+  await page.click('#keys summary');
+
+  const [point] = await freePoints(page, 1, 0);
+  await page.mouse.move(point.x, point.y);
+  // Three notches up spread the two fingers 1.1 x 1.1 x 1.1 apart...
+  for (let i = 0; i < 3; i++) await page.mouse.wheel(0, -100);
+  const spread = await until(page, () => {
+    const match = /^Fingers: 2 [\s\S]*Pinch: ([\d.]+)/.exec(game.find('Fingers')[0].text);
+    return match && Number(match[1]) > 1.3 && Number(match[1]);
+  });
+  assert.ok(Math.abs(spread - 1.331) < 0.02, `pinch ${spread}`);
+  // ...five down bring them to 1.1 to the power -2, and a rest lifts them.
+  for (let i = 0; i < 5; i++) await page.mouse.wheel(0, 100);
+  const closed = await until(page, () => {
+    const match = /Pinch: ([\d.]+)/.exec(game.find('Fingers')[0].text);
+    return match && Number(match[1]) < 0.85 && Number(match[1]);
+  });
+  assert.ok(Math.abs(closed - 1 / 1.21) < 0.02, `pinch ${closed}`);
+  await until(page, () => game.find('Fingers')[0].text.startsWith('Fingers: 0'));
+  await context.close();
+});

@@ -7,6 +7,16 @@ export const PHASE_MOVE = 1;
 export const PHASE_UP = 2;
 export const PHASE_CANCEL = 3;
 
+// A desktop has no second finger, so the mouse wheel pinches: two stand-in fingers go down
+// either side of the pointer, move apart as the wheel turns up and together as it turns down,
+// and lift once the wheel has rested. A trackpad's pinch arrives as the same wheel events.
+export const WHEEL_PINCH_SPREAD = 60;   // CSS pixels between the stand-in fingers at the start
+export const WHEEL_PINCH_STEP = 1.1;    // spread factor per notch (100 pixels of wheel)
+export const WHEEL_PINCH_REST_MS = 250; // the pinch ends this long after the last wheel event
+const WHEEL_PINCH_LIMITS = [0.1, 10];   // the spread stays within these factors of the start
+const WHEEL_LINE_PIXELS = 33;           // wheel deltas given in lines or pages, as pixels
+const WHEEL_PAGE_PIXELS = 800;
+
 export class PointerInput {
   // send(id, phase, x, y); onGesture() after a press or release, when the browser counts
   // it as the player's gesture (for unlocking audio and motion).
@@ -31,6 +41,9 @@ export class PointerInput {
     // iOS grants audio and the motion permission only from a touchend.
     canvas.addEventListener('touchend', onGesture);
     canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+    // Not passive: the page must not scroll or zoom under a wheel pinch.
+    canvas.addEventListener('wheel', (e) => this.wheel(e), { passive: false });
+    this.pinch = null;  // the wheel pinch under way: {ids, centre, factor, timer}
     document.addEventListener('gesturestart', (e) => e.preventDefault());
   }
 
@@ -41,13 +54,19 @@ export class PointerInput {
     return [(e.clientX - rect.left) * sx, (rect.bottom - e.clientY) * sy];
   }
 
-  down(e) {
-    e.preventDefault();
-    if (this.fingers.has(e.pointerId)) return;
+  // The lowest id no finger holds, now taken by `key` (a pointerId or a stand-in's name).
+  claimId(key) {
     let id = 0;
     const used = new Set(this.fingers.values());
     while (used.has(id)) id++;
-    this.fingers.set(e.pointerId, id);
+    this.fingers.set(key, id);
+    return id;
+  }
+
+  down(e) {
+    e.preventDefault();
+    if (this.fingers.has(e.pointerId)) return;
+    const id = this.claimId(e.pointerId);
     try {
       this.canvas.setPointerCapture(e.pointerId);
     } catch {
@@ -73,8 +92,42 @@ export class PointerInput {
     this.send(id, phase, x, y);
   }
 
+  wheel(e) {
+    e.preventDefault();
+    const pixels = e.deltaY * (e.deltaMode === 1 ? WHEEL_LINE_PIXELS : e.deltaMode === 2 ? WHEEL_PAGE_PIXELS : 1);
+    if (!pixels) return;
+    if (!this.pinch) {
+      this.pinch = { centre: this.position(e), factor: 1, timer: 0 };
+      this.pinch.ids = ['wheel-a', 'wheel-b'].map((key) => this.claimId(key));
+      this.placePinch(PHASE_DOWN);
+    }
+    const [low, high] = WHEEL_PINCH_LIMITS;
+    this.pinch.factor = Math.min(high, Math.max(low, this.pinch.factor * WHEEL_PINCH_STEP ** (-pixels / 100)));
+    this.placePinch(PHASE_MOVE);
+    clearTimeout(this.pinch.timer);
+    this.pinch.timer = setTimeout(() => this.endPinch(PHASE_UP), WHEEL_PINCH_REST_MS);
+  }
+
+  // Both stand-in fingers, level with the centre, the current spread apart.
+  placePinch(phase) {
+    const { centre, factor, ids } = this.pinch;
+    const half = (WHEEL_PINCH_SPREAD * factor / 2) * (this.canvas.width / this.canvas.getBoundingClientRect().width);
+    this.send(ids[0], phase, centre[0] - half, centre[1]);
+    this.send(ids[1], phase, centre[0] + half, centre[1]);
+  }
+
+  endPinch(phase) {
+    if (!this.pinch) return;
+    clearTimeout(this.pinch.timer);
+    this.placePinch(phase);
+    this.fingers.delete('wheel-a');
+    this.fingers.delete('wheel-b');
+    this.pinch = null;
+  }
+
   // Fingers still down when the page is hidden never see their up event.
   cancelAll() {
+    this.endPinch(PHASE_CANCEL);
     for (const [pointerId, id] of this.fingers) {
       this.fingers.delete(pointerId);
       this.send(id, PHASE_CANCEL, 0, 0);
