@@ -3,6 +3,13 @@
 #include <cstdio>
 
 namespace platform {
+
+std::string FloatText(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
+    return text;
+}
+
 namespace {
 
 class StandardErrorSink : public LogSink {

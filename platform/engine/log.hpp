@@ -33,6 +33,10 @@ inline const char* BoolText(bool value) {
     return value ? "True" : "False";
 }
 
+// A float the way the game's log lines write a plain number: up to seven significant digits,
+// no trailing zeros, no exponent in the usual range ("1.732051", "180", "-0.5").
+std::string FloatText(float value);
+
 struct LogLine {
     LogLevel level;
     std::string text;
