@@ -3,6 +3,7 @@
 #include "levels/drag_item.hpp"
 #include "levels/drag_item_lv1.hpp"
 #include "levels/level1.hpp"
+#include "levels/level2.hpp"
 #include "levels/level_base.hpp"
 #include "levels/level_continue.hpp"
 #include "levels/target_item.hpp"
@@ -10,6 +11,7 @@
 #include "platform/touch/drop_query.hpp"
 #include "platform/touch/revert_motion.hpp"
 #include "platform/touch/touch_selectable.hpp"
+#include "platform/ui/rect_transform.hpp"
 
 using platform::Registry;
 
@@ -25,6 +27,7 @@ void RegisterLevelComponents() {
         .Field("titleEN", &Level1::titleEN)
         .Field("dragItems", &Level1::dragItems)
         .Method("SwitchTitle", &Level1::SwitchTitle);
+    Registry::Component<Level2>("Level2").Base<LevelBase>().Field("wolf", &Level2::wolf);
 
     Registry::Component<DragItem>("DragItem").Field("level", &DragItem::level);
     Registry::Component<DragItemLv1>("DragItemLv1").Base<DragItem>();

@@ -125,20 +125,21 @@ TEST_F(PlaySceneDataTest, TheRiddleTitleTypesItsTextLetterByLetter) {
     ASSERT_NE(player, nullptr);
     EXPECT_TRUE(player->IsTypewriterOn());
 
+    const std::string expected = ReadJson("Localization/Play_English.json").value("Title_2", "");
+    ASSERT_FALSE(expected.empty());
     UIManager::Instance()->SetUIText(2);
     Step();
     const std::string& shown = title->GetComponent<platform::Text>()->text;
-    EXPECT_EQ(player->FullText(), "Coming soon");
+    EXPECT_EQ(player->FullText(), expected);
     EXPECT_TRUE(player->IsTyping());
     EXPECT_LT(shown.size(), player->FullText().size());
     EXPECT_EQ(player->FullText().compare(0, shown.size(), shown), 0) << shown;
-    RunFor(1.0);
-    EXPECT_EQ(shown, "Coming soon");
+    RunFor(3.0);
+    EXPECT_EQ(shown, expected);
 }
 
 // The riddle: the box is empty and nothing in the room can go in, except the title itself.
-// Dropping it in passes the level; the success view opens and its next button leads to the
-// closing page, which has no title.
+// Dropping it in passes the level; the success view opens and its next button leads to level 2.
 TEST_F(PlaySceneDataTest, DraggingTheTitleIntoTheBoxSolvesLevelOne) {
     StartPlaying("zh-CN");
     EXPECT_EQ(StateOf("Canvas/PlayView"), platform::ViewState::Visible);
@@ -159,9 +160,18 @@ TEST_F(PlaySceneDataTest, DraggingTheTitleIntoTheBoxSolvesLevelOne) {
     ASSERT_TRUE(Tap("Canvas/SuccessView/Card/NextButton"));
     RunFor(1.0);
     EXPECT_EQ(StateOf("Canvas/PlayView"), platform::ViewState::Visible);
-    EXPECT_NE(world->Find("Canvas/PlayView/LevelArea/Level/LevelContinue"), nullptr);
+    EXPECT_NE(world->Find("Canvas/PlayView/LevelArea/Level/Level2"), nullptr);
     EXPECT_EQ(world->Find("Level1"), nullptr);
-    EXPECT_EQ(world->Find("Canvas/PlayView/TitleBar"), nullptr);  // the page hides the title
+    EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{});
+}
+
+// After the last riddle comes the closing page, with no riddle and no title.
+TEST_F(PlaySceneDataTest, TheClosingPageAfterTheLastRiddleHasNoTitle) {
+    const std::vector<RegisteredLevel> levels = Register();
+    ASSERT_FALSE(levels.empty());
+    StartPlaying("en", levels.back().number);
+    EXPECT_NE(world->Find("Canvas/PlayView/LevelArea/Level/LevelContinue"), nullptr);
+    EXPECT_EQ(world->Find("Canvas/PlayView/TitleBar"), nullptr);
     EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{});
 }
 

@@ -7,6 +7,7 @@
 #include "core/data.hpp"
 #include "core/game_manager.hpp"
 #include "core/level_manager.hpp"
+#include "core/level_prefab_register.hpp"
 #include "levels/level1.hpp"
 #include "levels/level_continue.hpp"
 #include "platform/backend/headless/headless_audio_device.hpp"
@@ -109,7 +110,7 @@ TEST_F(PlaySceneFlowTest, WrongAnswersOpenTheErrorPopupOnTheFourthAndTheVideoOnT
     EXPECT_TRUE(game->isErrorVideoPlayed);
 }
 
-TEST_F(PlaySceneFlowTest, SkippingReachesTheClosingPageWhereSkipChargesNothing) {
+TEST_F(PlaySceneFlowTest, SkippingMovesOnAndOnTheClosingPageChargesNothing) {
     Data::SetCoins(49);
     Load();
     Play();
@@ -122,19 +123,26 @@ TEST_F(PlaySceneFlowTest, SkippingReachesTheClosingPageWhereSkipChargesNothing) 
     RunFor(1.0);
     EXPECT_EQ(Data::Coins(), 70);
     EXPECT_EQ(Data::LevelIndex(), 2);
+    ASSERT_NE(LevelOnScreen(), nullptr);
+    EXPECT_EQ(Level()->GetComponent<Level1>(), nullptr);
+    EXPECT_EQ(ui->home_CoinText->text, "70");
+
+    // The closing page is the register's last entry.
+    const int closingPage = LevelPrefabRegister::LevelCount();
+    Data::SetLevelUnlock(closingPage, true);
+    game->OpenLevel(closingPage);
+    RunFor(1.0);
     ASSERT_NE(Level(), nullptr);
     EXPECT_NE(Level()->GetComponent<LevelContinue>(), nullptr);
     EXPECT_FALSE(ui->titleObject->activeSelf());
-    EXPECT_EQ(ui->home_CoinText->text, "70");
-
     ui->skipButton->Click();
     RunFor(1.0);
     EXPECT_EQ(Data::Coins(), 70);
-    EXPECT_EQ(Data::LevelIndex(), 2);
+    EXPECT_EQ(Data::LevelIndex(), closingPage);
     EXPECT_NE(Level()->GetComponent<LevelContinue>(), nullptr);
 }
 
-TEST_F(PlaySceneFlowTest, TheCorrectAnswerOpensTheSuccessViewAndNextEntersTheClosingPage) {
+TEST_F(PlaySceneFlowTest, TheCorrectAnswerOpensTheSuccessViewAndNextEntersLevelTwo) {
     Load();
     Play();
     LevelOnScreen()->OnCorrectAnswer(Level());
@@ -151,7 +159,8 @@ TEST_F(PlaySceneFlowTest, TheCorrectAnswerOpensTheSuccessViewAndNextEntersTheClo
     RunFor(1.0);
     ui->nextButton->Click();
     RunFor(1.0);
-    EXPECT_NE(Level()->GetComponent<LevelContinue>(), nullptr);
+    ASSERT_NE(LevelOnScreen(), nullptr);
+    EXPECT_EQ(Level()->GetComponent<Level1>(), nullptr);
     EXPECT_FALSE(ui->successView->IsVisible());
     EXPECT_EQ(ui->lvToken->value, "2");
     EXPECT_TRUE(log.Texts(LogLevel::Error).empty());

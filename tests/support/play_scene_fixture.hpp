@@ -59,11 +59,16 @@ class PlaySceneFixture : public WorldFixture {
         if (!bounds) return std::nullopt;
         return bounds->Center();
     }
-    // One pointer event at `worldPoint`, then one frame.
-    void Finger(platform::PointerPhase phase, platform::Vec2 worldPoint) {
+    // One pointer event of finger `id` at `worldPoint`, for the next frame (several fingers
+    // can move in one frame).
+    void Push(platform::PointerPhase phase, platform::Vec2 worldPoint, int id) {
         const platform::Vec3 screen =
             world->camera().WorldToScreenPoint(platform::Vec3(worldPoint));
-        world->input().PushPointer({3, phase, screen.xy()});
+        world->input().PushPointer({id, phase, screen.xy()});
+    }
+    // One pointer event at `worldPoint`, then one frame.
+    void Finger(platform::PointerPhase phase, platform::Vec2 worldPoint, int id = 3) {
+        Push(phase, worldPoint, id);
         Step();
     }
     // A tap on the middle of `name`; false when it does not show.

@@ -1,5 +1,5 @@
 // Level 1 as a player plays it on a phone: home, play, the riddle's title dragged into the box
-// with a real finger, the success view with its sound, then the next page. Screenshots of the
+// with a real finger, the success view with its sound, then level 2. Screenshots of the
 // play view and of the success view go to test-artifacts/.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
@@ -62,14 +62,10 @@ test('level 1 is solved by dragging its own title into the box', async () => {
   await frames(page, 40);
   await screenshot(page, 'success-level1.png');
 
-  // Next: the closing page, without a title.
+  // Next: level 2.
   await page.touchscreen.tap(center(next.rect).x, center(next.rect).y);
-  const page2 = await shown(page, 'LevelArea/Level/LevelContinue');
-  assert.ok(page2.rect.w > 0);
-  await until(page, () => game.find('PlayView/TitleBar').every((o) => !o.active));
+  await shown(page, 'LevelArea/Level/Level2');
   await until(page, () => game.find('Level1').length === 0);
-  await frames(page, 40);
-  await screenshot(page, 'coming-soon.png');
 
   // No error, and no picture or text of the screens missing.
   const problemsLogged = await page.evaluate(() => game.log().filter((l) => l.level === 'error' ||

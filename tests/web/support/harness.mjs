@@ -119,6 +119,25 @@ export async function openGame(page, baseUrl, { scene, prefs } = {}) {
   }
 }
 
+// The play scene's level register as the game ships it: [{levelNumber, prefab}] in order, the
+// closing page last.
+export function registeredLevels() {
+  const scene = JSON.parse(readFileSync(path.join(repoRoot, 'assets/Scenes/1_Play.json'), 'utf8'));
+  for (const object of scene.objects) {
+    for (const component of object.components || []) {
+      if (component.type === 'LevelPrefabRegister') return component.fields.levelPrefabs;
+    }
+  }
+  throw new Error('assets/Scenes/1_Play.json has no LevelPrefabRegister');
+}
+
+// Opens the play scene on level `number`, stored and unlocked as a player who got there has
+// it, and presses play.
+export async function playLevel(page, baseUrl, number) {
+  await openGame(page, baseUrl, { scene: '1_Play', prefs: { LevelIndex: number, [`LevelUnlock${number}`]: 1 } });
+  await press(page, 'HomeView/PlayButton');
+}
+
 // The one object of the active scene named (or ending in the path) `query`.
 export async function findOne(page, query) {
   const found = await page.evaluate((q) => window.game.find(q), query);
@@ -246,4 +265,14 @@ export async function shake(page, { g = 2.5, times = 3 } = {}) {
     await motion(page, { x: -g * G, y: G, z: 0 });
   }
   await motion(page, { x: 0, y: G, z: 0 });
+}
+
+// The middle of `query`, once it shows, pressed the way the page is played: a finger on a
+// touch screen, else a mouse click.
+export async function press(page, query) {
+  const { rect } = await shown(page, query);
+  const { x, y } = center(rect);
+  if (await page.evaluate(() => navigator.maxTouchPoints > 0)) await page.touchscreen.tap(x, y);
+  else await page.mouse.click(x, y);
+  return rect;
 }

@@ -1,0 +1,72 @@
+// Level 2 as a player plays it: the bow is the first idea (a wrong mark), then two fingers pinch
+// the big bad wolf small, on a phone; on a desktop the mouse wheel does the pinching. Both end
+// on the success view.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import {
+  center, findOne, frames, moveFingers, phonePage, playLevel, screenshot, sharedBrowser, shown, tap, touch, until,
+} from './support/harness.mjs';
+
+const shared = sharedBrowser({ before, after });
+
+// Problems the page logged: errors, and pictures or texts it could not find.
+const logged = (page) => page.evaluate(() => game.log().filter((l) => l.level === 'error' ||
+  (l.level === 'warning' && /sprite|Localization/.test(l.text))));
+
+const wrongMarks = (page) => page.evaluate(() => game.find('Level2/WrongMark').filter((o) => o.active).length);
+
+for (const [locale, title, summary] of [
+  ['zh-CN', '让大灰狼别那么吓人', /小灰狼/],
+  ['en', 'Make the big bad wolf less scary', /little bad wolf/],
+]) {
+  test(`level 2 (${locale}): the bow is wrong, a pinch shrinks the wolf and solves it`, async () => {
+    const { context, page, cdp, problems } = await phonePage(shared.browser, { locale });
+    await playLevel(page, shared.url, 2);
+    const wolf = await shown(page, 'Level2/Wolf');
+    await until(page, (t) => game.find('PlayView/TitleBar/TitleText')[0].text === t, title);
+    await frames(page, 40);
+    await screenshot(page, `play-level2-${locale}.png`);
+
+    // A bow should make him cute: it does not.
+    await tap(page, 'Level2/Bow');
+    await shown(page, 'Level2/WrongMark');
+
+    // Two fingers on the wolf, pinched together.
+    const middle = center(wolf.rect);
+    const from = [{ x: middle.x - 70, y: middle.y }, { x: middle.x + 70, y: middle.y }];
+    const to = [{ x: middle.x - 12, y: middle.y }, { x: middle.x + 12, y: middle.y }];
+    await touch(cdp, 'touchStart', [{ id: 1, ...from[0] }, { id: 2, ...from[1] }]);
+    await moveFingers(cdp, [1, 2], from, to, 12);
+    await touch(cdp, 'touchEnd', []);
+
+    await shown(page, 'Level2/CorrectMark');
+    const small = await findOne(page, 'Level2/Wolf');
+    assert.ok(small.rect.w < wolf.rect.w * 0.47, `the wolf is ${small.rect.w} wide, was ${wolf.rect.w}`);
+    await shown(page, 'SuccessView/Card/NextButton');
+    assert.match((await findOne(page, 'SuccessView/Card/Summary')).text, summary);
+    assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 3);
+    assert.deepEqual(await logged(page), []);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+}
+
+test('level 2 on a desktop: the wheel up makes him bigger (wrong), the wheel down solves it', async () => {
+  const context = await shared.browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const page = await context.newPage();
+  await playLevel(page, shared.url, 2);
+  const wolf = center((await shown(page, 'Level2/Wolf')).rect);
+  await page.mouse.move(wolf.x, wolf.y);
+
+  for (let i = 0; i < 2; i++) await page.mouse.wheel(0, -100);
+  await shown(page, 'Level2/WrongMark');
+  assert.equal(await wrongMarks(page), 1);
+
+  for (let i = 0; i < 12; i++) await page.mouse.wheel(0, 100);
+  await shown(page, 'Level2/CorrectMark');
+  await shown(page, 'SuccessView/Card/NextButton');
+  await frames(page, 30);
+  await screenshot(page, 'success-level2-desktop.png');
+  assert.deepEqual(await logged(page), []);
+  await context.close();
+});
