@@ -15,10 +15,10 @@ struct RunnerRun {
     std::string output;
 };
 
-// Runs the runner on the play scene for a few frames with `arguments`, and returns its exit
-// code and everything it printed.
-RunnerRun RunPlayScene(const std::string& arguments) {
-    const std::string command = "'" + kRunner +
+// Runs the runner (`runner`: its path) on the play scene for a few frames with `arguments`,
+// and returns its exit code and everything it printed.
+RunnerRun RunPlayScene(const std::string& arguments, const std::string& runner = kRunner) {
+    const std::string command = "'" + runner +
                                 "' --assets '" GAME_ASSETS_DIR "' --scene 1_Play --frames 3 " +
                                 arguments + " 2>&1";
     RunnerRun run;
@@ -64,15 +64,25 @@ TEST(GameRunner, ProgressPersistsBetweenRunsAndFreshStartsOver) {
     EXPECT_TRUE(std::filesystem::exists(directory.File("progress.jsonl")));
 }
 
+// Started through a link of its own, the runner keeps its progress beside the link, and the
+// build folder's progress file is left alone.
 TEST(GameRunner, ProgressFileDefaultsToOneBesideTheProgram) {
-    const RunnerRun run = RunPlayScene("--fresh");
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    const std::string expected =
-        (std::filesystem::path(kRunner).parent_path() / "game_runner_prefs.jsonl").string();
-    EXPECT_NE(run.output.find("progress in " + expected + " (fresh start)"), std::string::npos)
-        << run.output;
+    TempDirectory directory;
+    ASSERT_FALSE(directory.Path().empty());
+    const std::string runner = directory.File("game_runner");
+    std::error_code error;
+    std::filesystem::create_symlink(kRunner, runner, error);
+    ASSERT_FALSE(error) << error.message();
+    const std::string expected = directory.File("game_runner_prefs.jsonl");
+
+    for (int start = 1; start <= 2; ++start) {
+        const RunnerRun run = RunPlayScene("", runner);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find("progress in " + expected + "\n"), std::string::npos)
+            << run.output;
+        EXPECT_TRUE(LogsStart(run, start)) << run.output;
+    }
     EXPECT_TRUE(std::filesystem::exists(expected));
-    EXPECT_TRUE(LogsStart(run, 1)) << run.output;
 }
 
 TEST(GameRunner, UnknownArgumentPrintsTheUsage) {
