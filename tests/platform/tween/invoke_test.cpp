@@ -29,8 +29,8 @@ class InvokeTest : public WorldFixture {
 
 TEST_F(InvokeTest, CallsTheMethodOrCallableOnItsClockOnce) {
     platform::Invoke(recorder, 0.5f, &Recorder::Ring);
-    platform::Invoke(recorder, 0.5f, [](Recorder& r) { r.calls.push_back("scaled"); },
-                     platform::Clock::Scaled);
+    platform::Invoke(
+        recorder, 0.5f, [](Recorder& r) { r.calls.push_back("scaled"); }, platform::Clock::Scaled);
     world->SetTimeScale(0);
     RunFor(0.6);
     EXPECT_EQ(recorder->calls, std::vector<std::string>{"ring"});
