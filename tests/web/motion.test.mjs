@@ -60,10 +60,12 @@ test('on a desktop, held keys tilt and shake the phone, as the page explains', a
 
   const upright = expected({ x: 0, y: G, z: 0 });
   assert.equal(await tilt(page, upright), upright);
+  // Turned as in the hand: tipped back 45 degrees, the screen toward the face.
+  const tipped = G * Math.SQRT1_2;
   const held = [
-    ['ArrowDown', expected({ x: 0, y: -G, z: 0 })],
-    ['ArrowLeft', expected({ x: G, y: 0, z: 0 })],
-    ['ArrowRight', expected({ x: -G, y: 0, z: 0 })],
+    ['ArrowDown', expected({ x: 0, y: -tipped, z: tipped })],
+    ['ArrowLeft', expected({ x: tipped, y: 0, z: tipped })],
+    ['ArrowRight', expected({ x: -tipped, y: 0, z: tipped })],
   ];
   for (const [key, reading] of held) {
     await page.keyboard.down(key);

@@ -6,11 +6,15 @@ export const BROWSER_TO_GAME = -1 / 9.80665;
 
 const UPRIGHT = { x: 0, y: -1, z: 0 };
 
-// Without a motion sensor (a desktop), held keys stand in for tilting the phone.
+// Without a motion sensor (a desktop), held keys stand in for tilting the phone. A phone
+// turned in the hand stays tipped back, its screen toward the face, so the turned readings
+// lean 45 degrees out of the upright plane (the turn-over riddles ask for that lean, as a
+// real phone gives it).
+const TIPPED = Math.SQRT1_2;
 const TILT_KEYS = {
-  ArrowDown: { x: 0, y: 1, z: 0 },   // upside down
-  ArrowLeft: { x: -1, y: 0, z: 0 },  // onto its left edge
-  ArrowRight: { x: 1, y: 0, z: 0 },  // onto its right edge
+  ArrowDown: { x: 0, y: TIPPED, z: -TIPPED },   // upside down
+  ArrowLeft: { x: -TIPPED, y: 0, z: -TIPPED },  // onto its left edge
+  ArrowRight: { x: TIPPED, y: 0, z: -TIPPED },  // onto its right edge
 };
 const SHAKE_KEY = 'KeyS';
 const SHAKE_G = 2.5;         // side to side, well past any shake threshold
