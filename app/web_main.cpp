@@ -3,6 +3,7 @@
 #include "core/component_registration.hpp"
 #include "core/data.hpp"
 #include "platform/backend/web/web_game_entry.hpp"
+#include "platform/calendar/today.hpp"
 #include "platform/engine/query_parameter.hpp"
 #include "platform/sdk/account/demo_account.hpp"
 #include "platform/sdk/ads/demo/demo_ad_script.hpp"
@@ -16,6 +17,8 @@ void ConfigureDemoServices(const char* query) {
     if (auto ads = platform::QueryParameter(query, "ads")) platform::ConfigureDemoAds(*ads);
     platform::ConfigureDemoAccount(query);
     platform::ConfigureDemoAnalytics(query);
+    // The sign-in calendar's day, for trying it by hand (`?date=20270305`, `?date=+2`).
+    platform::ConfigureToday(query);
 }
 
 }  // namespace
