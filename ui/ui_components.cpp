@@ -6,6 +6,7 @@
 #include "platform/i18n/localized_text.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas_scaler.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/toggle.hpp"
@@ -13,9 +14,16 @@
 #include "platform/ui/ui_animation.hpp"
 #include "platform/ui/view.hpp"
 #include "ui/button_vfx.hpp"
+#include "ui/coin_pool.hpp"
+#include "ui/coin_tween.hpp"
+#include "ui/level_page_controller.hpp"
+#include "ui/level_select_button.hpp"
+#include "ui/level_select_pages.hpp"
 #include "ui/rotate_object.hpp"
 #include "ui/safe_area.hpp"
 #include "ui/screen_size_adjuster.hpp"
+#include "ui/sign_in_button.hpp"
+#include "ui/sign_in_manager.hpp"
 #include "ui/ui_manager.hpp"
 
 using platform::Registry;
@@ -76,6 +84,8 @@ void RegisterUiComponents() {
         .Field("successView", &U::successView)
         .Field("summaryText", &U::summaryText)
         .Field("lv23Token", &U::lv23Token)
+        .Field("coinPool", &U::coinPool)
+        .Field("coinTarget", &U::coinTarget)
         .Method("ShowHome", &U::ShowHome)
         .Method("ShowSuccess", &U::ShowSuccess)
         .Method("UpdateLevelInfo", &U::UpdateLevelInfo)
@@ -87,7 +97,49 @@ void RegisterUiComponents() {
         .Method("OpenPrivacyPolicy", &U::OpenPrivacyPolicy)
         .Method("ShowLevelSelect", &U::ShowLevelSelect)
         .Method("ShowSignIn", &U::ShowSignIn)
-        .Method("OnSkipLevelButtonClicked", &U::OnSkipLevelButtonClicked);
+        .Method("OnSkipLevelButtonClicked", &U::OnSkipLevelButtonClicked)
+        .Method("ShowTips", static_cast<void (U::*)()>(&U::ShowTips))
+        .Method("OnTipButtonClick", &U::OnTipButtonClick)
+        .Method("ShowAdRewardCurrency", &U::ShowAdRewardCurrency)
+        .Method("ShowAdRewardTips", &U::ShowAdRewardTips)
+        .Method("ShowAdRewardRemedy", &U::ShowAdRewardRemedy)
+        .Method("OnRightButtonClick", &U::OnRightButtonClick)
+        .Method("OnLeftButtonClick", &U::OnLeftButtonClick);
+
+    Registry::Component<LevelSelectButton>("LevelSelectButton")
+        .Field("lockObj", &LevelSelectButton::lockObj)
+        .Field("unlockObj", &LevelSelectButton::unlockObj)
+        .Field("currentState", &LevelSelectButton::currentState)
+        .Field("coinUnlock", &LevelSelectButton::coinUnlock)
+        .Field("videoUnlcok", &LevelSelectButton::videoUnlcok)
+        .Field("levelText", &LevelSelectButton::levelText)
+        .Field("isAdUnlock", &LevelSelectButton::isAdUnlock)
+        .Field("isCoinUnlock", &LevelSelectButton::isCoinUnlock)
+        .Method("OnButtonClick", &LevelSelectButton::OnButtonClick);
+    Registry::Component<LevelPageController>("LevelPageController")
+        .Field("levelPages", &LevelPageController::levelPages)
+        .Method("ShowNextPage", &LevelPageController::ShowNextPage)
+        .Method("ShowPreviousPage", &LevelPageController::ShowPreviousPage);
+    Registry::Component<LevelSelectPages>("LevelSelectPages")
+        .Field("pageTemplate", &LevelSelectPages::pageTemplate)
+        .Field("buttonTemplate", &LevelSelectPages::buttonTemplate)
+        .Field("pageParent", &LevelSelectPages::pageParent)
+        .Field("levelsPerPage", &LevelSelectPages::levelsPerPage)
+        .Field("columns", &LevelSelectPages::columns)
+        .Field("firstCell", &LevelSelectPages::firstCell)
+        .Field("spacing", &LevelSelectPages::spacing);
+    Registry::Component<CoinPool>("CoinPool")
+        .Field("offsetScale", &CoinPool::offsetScale)
+        .Method("AddCoin", &CoinPool::AddCoin);
+    Registry::Component<CoinTween>("CoinTween")
+        .Field("timer", &CoinTween::timer)
+        .Field("index", &CoinTween::index);
+    Registry::Component<SignInManager>("SignInManager");
+    Registry::Component<SignInButton>("SignInButton")
+        .Field("signedObj", &SignInButton::signedObj)
+        .Field("lockedObj", &SignInButton::lockedObj)
+        .Field("rewardText", &SignInButton::rewardText)
+        .Method("OnButtonClick", &SignInButton::OnButtonClick);
 
     Registry::Component<ButtonVFX>("ButtonVFX").Method("ClickedVFX", &ButtonVFX::ClickedVFX);
     Registry::Component<ScreenSizeAdjuster>("ScreenSizeAdjuster")

@@ -1,11 +1,15 @@
 #include "ui/ui_manager.hpp"
 
+#include <memory>
 #include <string>
 
 #include "ads/ads_manager.hpp"
+#include "audio/sound_list.hpp"
+#include "audio/sound_manager.hpp"
 #include "core/build_settings.hpp"
 #include "core/data.hpp"
 #include "core/game_manager.hpp"
+#include "core/level_prefab_register.hpp"
 #include "platform/engine/color.hpp"
 #include "platform/i18n/localization_token.hpp"
 #include "platform/i18n/localized_text.hpp"
@@ -15,7 +19,11 @@
 #include "platform/ui/text.hpp"
 #include "platform/ui/toggle.hpp"
 #include "platform/ui/tooltip_trigger.hpp"
+#include "platform/ui/ui_animation.hpp"
 #include "platform/ui/view.hpp"
+#include "ui/coin_pool.hpp"
+#include "ui/coin_wallet.hpp"
+#include "ui/sign_in_manager.hpp"
 
 namespace {
 
@@ -77,11 +85,24 @@ void UIManager::BindButtons() {
     if (levelSelectButton)
         levelSelectButton->onClick.AddListener(this, &UIManager::ShowLevelSelect);
     if (signInButton) signInButton->onClick.AddListener(this, &UIManager::ShowSignIn);
+    if (adButton) adButton->onClick.AddListener(this, &UIManager::ShowAdRewardCurrency);
     if (skipButton) skipButton->onClick.AddListener(this, &UIManager::OnSkipLevelButtonClicked);
     if (nextButton && game) nextButton->onClick.AddListener(game, &GameManager::EnterNextLevel);
+    if (tooltipButton) {
+        tooltipButton->onClick.AddListener(
+            this, static_cast<void (UIManager::*)()>(&UIManager::ShowTips));
+    }
     if (homeButton) {
         homeButton->onClick.AddListener(
             this, platform::WhileAlive(this, [](UIManager& ui) { ui.ShowHome(true); }));
+    }
+    if (tipButton1) {
+        tipButton1->onClick.AddListener(
+            this, platform::WhileAlive(this, [](UIManager& ui) { ui.OnTipButtonClick(1); }));
+    }
+    if (tipButton2) {
+        tipButton2->onClick.AddListener(
+            this, platform::WhileAlive(this, [](UIManager& ui) { ui.OnTipButtonClick(2); }));
     }
 }
 
@@ -101,6 +122,8 @@ void UIManager::PreparePanels() {
     SetNodeActive(homeButton, false);
     if (leftButton) leftButton->SetInteractable(false);
 }
+
+void UIManager::OnDestroy() {}
 
 void UIManager::Update() {
     if (world().input().KeyPressedThisFrame("KeyT") && errorPopup) errorPopup->ShowTooltip();
@@ -221,4 +244,141 @@ void UIManager::ShowSignIn() {}
 
 void UIManager::OnSkipLevelButtonClicked() {
     if (GameManager* game = GameManager::Instance()) game->SkipCurrentLevel();
+}
+
+void UIManager::ShowTips() {
+    if (Data::LevelIndex() == LevelPrefabRegister::LevelCount()) return;
+    if (tipsContainer) tipsContainer->Show();
+}
+
+void UIManager::OnTipButtonClick(int tipNumber) {
+    if (tipNumber == 1) {
+        if (isGetTip) return;
+        GameManager* game = GameManager::Instance();
+        if (!game) return;
+        if (!game->CanAfford(Data::TipsCost)) {
+            if (home_CoinAnimator) home_CoinAnimator->PlayForward();
+            return;
+        }
+        isGetTip = true;
+        if (tipButton1) tipButton1->SetInteractable(false);
+        game->SpendCoins(Data::TipsCost);
+        UpdateCoinsInfo();
+        ShowTips(1);
+        return;
+    }
+    if (isClicked) return;
+    isClicked = true;
+    ShowAdRewardTips();
+    platform::Invoke(this, VideoDebounceSeconds, [](UIManager& ui) { ui.isClicked = false; });
+}
+
+void UIManager::PlayRewardVideo(void (*onReward)(UIManager&)) {
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads) return;
+    // One payment per video: a network that reports the reward twice pays once.
+    auto paid = std::make_shared<bool>(false);
+    ads->PlayRewardVideoAd(
+        platform::WhileAlive(this, [paid, onReward](UIManager& ui, bool rewarded) {
+            if (!rewarded || *paid) return;
+            *paid = true;
+            onReward(ui);
+        }));
+}
+
+void UIManager::ShowAdRewardTips() {
+    PlayRewardVideo([](UIManager& ui) {
+        ui.currentRewardAdType = RewardAdType::Tip;
+        platform::Invoke(&ui, TipRevealDelay, [](UIManager& self) { self.ShowTips(2); });
+    });
+}
+
+void UIManager::ShowAdRewardCurrency() {
+    PlayRewardVideo([](UIManager& ui) {
+        ui.currentRewardAdType = RewardAdType::Currency;
+        ui.HandleRewardAdClosed();
+    });
+}
+
+void UIManager::ShowAdRewardRemedy() {
+    if (isClicked) return;
+    isClicked = true;
+    platform::Invoke(this, VideoDebounceSeconds, [](UIManager& ui) { ui.isClicked = false; });
+    PlayRewardVideo([](UIManager& ui) {
+        ui.currentRewardAdType = RewardAdType::Remedy;
+        ui.HandleRewardAdClosed();
+    });
+}
+
+void UIManager::HandleRewardAdClosed() {
+    switch (currentRewardAdType) {
+        case RewardAdType::Currency: {
+            PayCoins(Data::AdRewardAdd);
+            platform::GameObject* from = NodeOf(adButton);
+            ShowCoinFlight(Data::AdRewardAdd, from ? from->position() : platform::Vec3{});
+            break;
+        }
+        case RewardAdType::Remedy:
+            if (SignInManager* signIn = SignInManager::Instance()) signIn->OnRewardSignInCallback();
+            break;
+        case RewardAdType::Tip:
+        case RewardAdType::Error:
+            break;
+    }
+}
+
+void UIManager::ShowCoinFlight(int amount, platform::Vec3 from) {
+    CoinPool* pool = coinPool.get();
+    if (!pool || !coinTarget || pool->coins.empty()) {
+        UpdateCoinsInfo();
+        return;
+    }
+    pool->Show(from, coinTarget->position(), amount,
+               platform::WhileAlive(this, [](UIManager& ui) { ui.UpdateCoinsInfo(); }));
+}
+
+void UIManager::EnableRewardedAdButton() {
+    if (adButton) adButton->SetInteractable(true);
+    if (tipButton2) tipButton2->SetInteractable(true);
+    platform::Log("======== 广告按钮已启用 ==========");
+}
+
+void UIManager::DisableRewardedAdButton() {
+    if (adButton) adButton->SetInteractable(false);
+    if (tipButton2) tipButton2->SetInteractable(false);
+    platform::Log("======== 广告按钮已禁用 ==========");
+}
+
+void UIManager::OnRightButtonClick() {
+    const int pages = static_cast<int>(levelSelectViews.size());
+    if (selectViewIndex >= pages - 1) {
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect(SoundList::error);
+        return;
+    }
+    if (leftButton) leftButton->SetInteractable(true);
+    ++selectViewIndex;
+    if (selectViewIndex == pages - 1 && rightButton) rightButton->SetInteractable(false);
+    ShowSelectedPage();
+}
+
+void UIManager::OnLeftButtonClick() {
+    if (selectViewIndex <= 0) {
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect(SoundList::error);
+        return;
+    }
+    if (rightButton) rightButton->SetInteractable(true);
+    --selectViewIndex;
+    if (selectViewIndex == 0 && leftButton) leftButton->SetInteractable(false);
+    ShowSelectedPage();
+}
+
+void UIManager::ShowSelectedPage() {
+    for (std::size_t i = 0; i < levelSelectViews.size(); ++i) {
+        platform::View* page = levelSelectViews[i].get();
+        if (!page) continue;
+        if (static_cast<int>(i) == selectViewIndex)
+            page->Show();
+        else
+            page->Hide();
+    }
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/vec3.hpp"
+
 #include "core/singleton.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/ref.hpp"
@@ -20,16 +22,21 @@ class UiAnimation;
 class View;
 }  // namespace platform
 
+class CoinPool;
+
 // The play screen: references to its views, buttons and labels (all supplied by the play
 // scene), the button bindings to the game flow, and the operations that switch between home
 // and play, open and close the success view, lock and unlock the hints on screen and keep the
-// labels up to date.
+// labels up to date; the hint purchase and the rewarded-video offers; the level-select pages.
+//
+// Unlike the other managers, a destroyed UIManager does not stop UIManager::Instance(): a
+// later call creates a bare "(Singleton) UIManager" without any scene reference.
 //
 // A reference the scene does not supply skips only the step that needs it, silently, so a
 // screen that leaves out a control (the hint panel, the coin offer) still works.
 class UIManager : public Singleton<UIManager> {
   public:
-    // Kinds of rewarded video (the offers use them).
+    // Kinds of rewarded video: which one is being paid.
     enum class RewardAdType : int { Currency = 0, Tip = 1, Remedy = 2, Error = 3 };
 
     // Seconds of real time between a home/play switch and the bars coming back with the
@@ -37,6 +44,10 @@ class UIManager : public Singleton<UIManager> {
     static constexpr float ModeSwitchDelay = 0.5f;
     // Seconds of the price labels' colour change.
     static constexpr float PriceColorSeconds = 0.2f;
+    // Seconds of real time a hint-2 or make-up request ignores the next one.
+    static constexpr float VideoDebounceSeconds = 2.0f;
+    // Seconds of real time between the hint video's reward and hint 2 on screen.
+    static constexpr float TipRevealDelay = 0.02f;
 
     // --- Scene references, in the scene's order ---
     platform::Ref<platform::Button> playButton;         // click: GameManager.StartGame
@@ -94,11 +105,15 @@ class UIManager : public Singleton<UIManager> {
     platform::Ref<platform::View> successView;
     platform::Ref<platform::Text> summaryText;  // carries a LocalizedText
     platform::Ref<platform::LocalizationToken> lv23Token;
+    // The coin flight of every coin reward, and the counter's coin it flies to. Without
+    // them the labels change at once.
+    platform::Ref<CoinPool> coinPool;
+    platform::Ref<platform::GameObject> coinTarget;
 
     // --- State set by code ---
     RewardAdType currentRewardAdType = RewardAdType::Currency;
     bool isGetTip = false;    // hint 1 bought on the current level
-    bool isClicked = false;   // debounce of the video offers
+    bool isClicked = false;   // debounce of the hint-2 and make-up videos
     int selectViewIndex = 0;  // level-select page on show
 
     // Creation hook: binds the buttons to the game flow, finds the localized texts, then
@@ -107,6 +122,8 @@ class UIManager : public Singleton<UIManager> {
     void Awake() override;
     // The debug key: T on a hardware keyboard shows errorPopup's tooltip.
     void Update() override;
+    // Does nothing, so that UIManager::Instance() still answers after the screen is gone.
+    void OnDestroy() override;
 
     // Home view (true) or play view (false). The bars hide at once and come back
     // ModeSwitchDelay later (real time) with the controls of the new mode; a later switch
@@ -139,6 +156,30 @@ class UIManager : public Singleton<UIManager> {
     // exact pair off the skip button and put it back.
     void OnSkipLevelButtonClicked();
 
+    // The hint button: opens the hint panel, except on the last registered level (the closing
+    // page), which has no hints.
+    void ShowTips();
+    // A hint button. 1: buys hint 1 for Data::TipsCost coins once per level (without enough
+    // coins the coin counter's attention animation plays). Any other number: asks for the
+    // hint video, ignoring further taps for VideoDebounceSeconds.
+    void OnTipButtonClick(int tipNumber);
+    // The coin button's listener: a rewarded video that pays Data::AdRewardAdd coins. A level
+    // may take this exact pair off the coin button and put it back.
+    void ShowAdRewardCurrency();
+    // A rewarded video that unlocks hint 2 TipRevealDelay after its reward.
+    void ShowAdRewardTips();
+    // A rewarded video that pays the sign-in day last asked for (SignInManager); ignored
+    // within VideoDebounceSeconds of the previous hint-2 or make-up request.
+    void ShowAdRewardRemedy();
+    // Shows the amount just paid flying from `from` (world position) to the coin counter;
+    // the coin labels change when the last coin arrives (at once without a coin flight).
+    void ShowCoinFlight(int amount, platform::Vec3 from);
+
+    // The level-select arrows: the next or previous page, with the pages' animations. Past
+    // either end the "error" sound plays and nothing changes.
+    void OnRightButtonClick();
+    void OnLeftButtonClick();
+
   private:
     friend class UIManagerAccess;  // tests reach the hint display directly
 
@@ -147,4 +188,14 @@ class UIManager : public Singleton<UIManager> {
     void PreparePanels();
     // Unlocks hint 1 or 2 on screen; any other index does nothing.
     void ShowTips(int index);
+    // Pays for the rewarded video just watched, by currentRewardAdType.
+    void HandleRewardAdClosed();
+    // For an ad network that reports availability; nothing calls them.
+    void EnableRewardedAdButton();
+    void DisableRewardedAdButton();
+    // Asks for a rewarded video whose reward runs `onReward` once, however many times the
+    // network reports it; a failed video does nothing.
+    void PlayRewardVideo(void (*onReward)(UIManager&));
+    // Shows page selectViewIndex of the level select and hides the others.
+    void ShowSelectedPage();
 };

@@ -3,16 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "core/component_registration.hpp"
 #include "core/data.hpp"
 #include "core/game_manager.hpp"
 #include "core/level_manager.hpp"
 #include "core/level_prefab_register.hpp"
 #include "levels/level1.hpp"
 #include "levels/level_continue.hpp"
-#include "platform/backend/headless/headless_audio_device.hpp"
-#include "platform/backend/headless/headless_haptics_device.hpp"
-#include "platform/data/template_cache.hpp"
 #include "platform/i18n/localization_token.hpp"
 #include "platform/i18n/localized_text.hpp"
 #include "platform/ui/button.hpp"
@@ -21,58 +17,14 @@
 #include "platform/ui/toggle.hpp"
 #include "platform/ui/ui_animation.hpp"
 #include "platform/ui/view.hpp"
-#include "tests/support/world_fixture.hpp"
+#include "tests/support/reward_scene_fixture.hpp"
 #include "ui/ui_manager.hpp"
 
 namespace {
 
 using platform::LogLevel;
 
-class PlaySceneFlowTest : public WorldFixture {
-  protected:
-    PlaySceneFlowTest() : cache([this](std::string_view path) { return backend.ReadText(path); }) {
-        for (const char* name :
-             {"click", "correct", "success", "anim", "error", "wrong1", "wrong2", "bgm1", "bgm2"})
-            audio.AddClip(std::string("Sounds/") + name, 2.0f);
-        RegisterAllComponents();
-        world->SetSceneSource(cache.MakeSceneSource());
-    }
-    ~PlaySceneFlowTest() override { world.reset(); }
-
-    void Load() {
-        ASSERT_TRUE(world->LoadScene("1_Play"));
-        ui = UIManager::Instance();
-        game = GameManager::Instance();
-        ASSERT_TRUE(ui && game);
-        Step();
-    }
-    void Play() {
-        ui->playButton->Click();
-        RunFor(1.0);
-    }
-    platform::GameObject* Level() const { return LevelManager::Instance()->CurrentLevel(); }
-    LevelBase* LevelOnScreen() const {
-        return Level() ? Level()->GetComponent<LevelBase>() : nullptr;
-    }
-    int Count(const std::string& line) const {
-        int n = 0;
-        for (const std::string& text : log.Texts())
-            if (text == line) ++n;
-        return n;
-    }
-    int OneShots(const std::string& clip) const {
-        int n = 0;
-        for (const auto& call : audio.Calls(platform::AudioCall::Kind::OneShot))
-            if (call.clip == "Sounds/" + clip) ++n;
-        return n;
-    }
-
-    platform::HeadlessAudioDevice audio;
-    platform::HeadlessHapticsDevice haptics;
-    platform::TemplateCache cache;
-    platform::Ref<UIManager> ui;
-    platform::Ref<GameManager> game;
-};
+using PlaySceneFlowTest = RewardSceneFixture;
 
 TEST_F(PlaySceneFlowTest, AFreshInstallShowsLevelOneAndTwentyFiveCoinsAndPlayOpensLevelOne) {
     Load();

@@ -76,6 +76,8 @@ class JournalLevel : public LevelBase {
 class UIManagerAccess {
   public:
     static void ShowTips(UIManager& ui, int index) { ui.ShowTips(index); }
+    static void EnableRewardedAdButton(UIManager& ui) { ui.EnableRewardedAdButton(); }
+    static void DisableRewardedAdButton(UIManager& ui) { ui.DisableRewardedAdButton(); }
 };
 
 // The play screen built in code, with every manager of the play scene and `levelCount`

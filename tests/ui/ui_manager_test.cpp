@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "core/build_settings.hpp"
+#include "core/data.hpp"
 #include "tests/core/play_screen_fixture.hpp"
+#include "ui/tips_manager.hpp"
 
 namespace {
 
@@ -182,6 +184,64 @@ TEST_F(UIManagerTest, AScreenWithoutReferencesSkipsEveryStepQuietly) {
     UIManagerAccess::ShowTips(*lone, 2);
     RunFor(1.0);
     EXPECT_EQ(log.Texts(), std::vector<std::string>{});
+}
+
+TEST_F(UIManagerTest, ADestroyedScreenComesBackBareWhileOtherManagersStayGone) {
+    GameManager* before = game.get();
+    world->Destroy(&ui->gameObject());
+    world->Destroy(&game->gameObject());
+    log.Clear();
+    UIManager* again = UIManager::Instance();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->gameObject().name(), "(Singleton) UIManager");
+    EXPECT_FALSE(again->playButton);
+    EXPECT_FALSE(again->tipsContainer);
+    EXPECT_EQ(UIManager::Instance(), again);
+    EXPECT_EQ(GameManager::Instance(), nullptr);
+    EXPECT_NE(before, nullptr);
+    for (const std::string& warning : log.Texts(platform::LogLevel::Warning))
+        EXPECT_EQ(warning.find("UIManager"), std::string::npos) << warning;
+}
+
+TEST_F(UIManagerTest, TheHintButtonAndBothHintButtonsAreBoundToTheOffers) {
+    ui->ShowHome(false);
+    RunFor(0.6);
+    ui->tooltipButton->Click();
+    RunFor(0.5);
+    EXPECT_TRUE(Shown(ui->tipsContainer));
+    Data::SetCoins(25);
+    ui->tipButton1->Click();
+    EXPECT_EQ(Data::Coins(), 0);
+    EXPECT_TRUE(NodeActive(ui->tipText1));
+    ui->tipButton2->Click();
+    EXPECT_TRUE(ui->isClicked);
+    RunFor(UIManager::VideoDebounceSeconds);
+    EXPECT_FALSE(ui->isClicked);
+}
+
+TEST(TipsManagerTest, HoldsNothingUnlessFilledAndAnswersEmptyForAnUnknownLevel) {
+    TipsManager tips;
+    tips.LoadTipsFromCSV("Tips.csv");
+    EXPECT_TRUE(tips.tipsDictionary.empty());
+    EXPECT_EQ(tips.GetTipsForLevel(3), (std::pair<std::string, std::string>{}));
+    tips.tipsDictionary[3] = {"first", "second"};
+    EXPECT_EQ(tips.GetTipsForLevel(3).second, "second");
+}
+
+TEST_F(UIManagerTest, TheRewardedAdButtonsCanBeSwitchedWithALogLine) {
+    UIManagerAccess::DisableRewardedAdButton(*ui);
+    EXPECT_FALSE(ui->tipButton2->interactable);
+    EXPECT_EQ(LogCount("======== 广告按钮已禁用 =========="), 1);
+    UIManagerAccess::EnableRewardedAdButton(*ui);
+    EXPECT_TRUE(ui->tipButton2->interactable);
+    EXPECT_EQ(LogCount("======== 广告按钮已启用 =========="), 1);
+}
+
+TEST_F(UIManagerTest, PagingWithoutPagesPlaysTheErrorSound) {
+    ui->OnRightButtonClick();
+    ui->OnLeftButtonClick();
+    EXPECT_EQ(OneShots("error"), 2);
+    EXPECT_EQ(ui->selectViewIndex, 0);
 }
 
 }  // namespace

@@ -98,9 +98,11 @@ const storedValue = (value) => (Number.isInteger(value) ? `i:${value}` : `s:${va
 // Opens the game (optionally one scene of it) and waits for its first frame. `prefs` (an
 // object of preference keys and integer or string values) is stored before the first load
 // only, as a player who got that far would have it: {LevelIndex: 5, LevelUnlock5: 1} opens
-// on level 5. A reload keeps what the game has stored since.
-export async function openGame(page, baseUrl, { scene, prefs } = {}) {
-  const url = scene ? `${baseUrl}?scene=${encodeURIComponent(scene)}` : baseUrl;
+// on level 5. A reload keeps what the game has stored since. `query` adds settings to the
+// page address ('date=20270310&ads=fast').
+export async function openGame(page, baseUrl, { scene, prefs, query } = {}) {
+  const settings = [scene && `scene=${encodeURIComponent(scene)}`, query].filter(Boolean);
+  const url = settings.length ? `${baseUrl}?${settings.join('&')}` : baseUrl;
   if (prefs) {
     const entries = Object.entries(prefs).map(([key, value]) => [key, storedValue(value)]);
     await page.addInitScript((stored) => {
@@ -275,4 +277,25 @@ export async function press(page, query) {
   if (await page.evaluate(() => navigator.maxTouchPoints > 0)) await page.touchscreen.tap(x, y);
   else await page.mouse.click(x, y);
   return rect;
+}
+
+// The play scene reached as a returning adult player reaches it, through the splash scene
+// (which starts the ad network, so the rewarded videos play): the splash ad skipped, then the
+// start button. `ads` scripts the demo network; `prefs` and `query` as for openGame.
+export async function playThroughSplash(page, baseUrl, { ads = 'fast', prefs, query } = {}) {
+  const settings = [`ads=${ads}`, 'account=returning,adult', query].filter(Boolean).join('&');
+  await openGame(page, baseUrl, { prefs, query: settings });
+  await tap(page, 'DemoAdSkipButton');
+  await gone(page, 'DemoSplashAd');
+  await tap(page, 'StartButton');
+  await until(page, () => game.scene() === '1_Play', null, 10000);
+  await shown(page, 'HomeView/PlayButton');
+}
+
+// The errors the game logged, and the page's own problems: both empty in a clean run.
+export async function assertNoErrors(page, problems) {
+  const errors = await page.evaluate(() => game.log().filter((l) => l.level === 'error').map((l) => l.text));
+  if (errors.length || problems.length) {
+    throw new Error(`errors: ${JSON.stringify(errors)}; page: ${JSON.stringify(problems)}`);
+  }
 }

@@ -1,0 +1,207 @@
+// The hint panel and the rewarded-video offers through the play scene as it ships, on the
+// quick demo ad network.
+#include <string>
+#include <vector>
+
+#include "core/data.hpp"
+#include "core/level_prefab_register.hpp"
+#include "platform/engine/color.hpp"
+#include "platform/i18n/localized_text.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/ui_animation.hpp"
+#include "platform/ui/view.hpp"
+#include "tests/support/reward_scene_fixture.hpp"
+#include "ui/coin_pool.hpp"
+#include "ui/sign_in_manager.hpp"
+
+namespace {
+
+using platform::LogLevel;
+
+constexpr const char* kVideoAsked = "观看广告";
+
+class UIManagerOffersTest : public RewardSceneFixture {
+  protected:
+    void Open(int coins) {
+        Data::SetCoins(coins);
+        StartAds();
+        Load();
+        Play();
+        ui->tooltipButton->Click();
+        RunFor(0.5);
+        ASSERT_TRUE(ui->tipsContainer->IsVisible());
+    }
+    bool HintShown(int index) const {
+        const auto& text = index == 1 ? ui->tipText1 : ui->tipText2;
+        const auto& placeholder = index == 1 ? ui->tipDefault1 : ui->tipDefault2;
+        return text->gameObject().activeSelf() && !placeholder->activeSelf();
+    }
+    bool Red(const platform::Ref<platform::Text>& label) const {
+        return label->color == platform::Color{1, 0, 0, 1};
+    }
+};
+
+struct HintOneCase {
+    int coins;
+    bool bought;
+    int coinsAfter;
+};
+
+class HintOneTest : public UIManagerOffersTest,
+                    public ::testing::WithParamInterface<HintOneCase> {};
+
+TEST_P(HintOneTest, IsBoughtOnlyWithEnoughCoinsAndOnlyOnce) {
+    const HintOneCase c = GetParam();
+    Open(c.coins);
+    ui->tipButton1->Click();
+    RunFor(0.3);
+    EXPECT_EQ(Data::Coins(), c.coinsAfter);
+    EXPECT_EQ(HintShown(1), c.bought);
+    EXPECT_EQ(ui->isGetTip, c.bought);
+    EXPECT_EQ(ui->tipButton1->interactable, !c.bought);
+    EXPECT_EQ(ui->home_CoinAnimator->IsPlaying(), !c.bought);
+    EXPECT_EQ(ui->game_CoinText->text, std::to_string(c.coinsAfter));
+    // Both prices are red once the balance is below them.
+    EXPECT_TRUE(Red(ui->skipButtonText));
+    EXPECT_TRUE(Red(ui->tipButtonText));
+    EXPECT_EQ(ui->tipTransition1->TranslationName(), "Hint1_1");
+    EXPECT_FALSE(HintShown(2));
+
+    // A second tap charges nothing more.
+    ui->tipButton1->Click();
+    ui->OnTipButtonClick(1);
+    EXPECT_EQ(Data::Coins(), c.coinsAfter);
+    EXPECT_EQ(Count(kVideoAsked), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Coins, HintOneTest,
+                         ::testing::Values(HintOneCase{24, false, 24}, HintOneCase{25, true, 0},
+                                           HintOneCase{30, true, 5}));
+
+TEST_F(UIManagerOffersTest, HintTwoTappedTwiceAsksForOneVideoAndShowsAfterTheReward) {
+    Open(30);
+    ui->tipButton2->Click();
+    RunFor(0.5);
+    ui->tipButton2->Click();
+    EXPECT_EQ(Count(kVideoAsked), 1);
+    EXPECT_TRUE(ui->isClicked);
+
+    WatchRewardedVideo();
+    EXPECT_TRUE(HintShown(2));
+    EXPECT_FALSE(ui->tipButton2->interactable);
+    EXPECT_EQ(ui->currentRewardAdType, UIManager::RewardAdType::Tip);
+    EXPECT_EQ(ui->tipTransition2->TranslationName(), "Hint2_1");
+    EXPECT_EQ(Data::Coins(), 30);
+    EXPECT_FALSE(HintShown(1));
+
+    // Two seconds after the first request the offer answers again.
+    RunFor(1.0);
+    EXPECT_FALSE(ui->isClicked);
+    ui->OnTipButtonClick(2);
+    EXPECT_EQ(Count(kVideoAsked), 2);
+}
+
+struct CoinVideoCase {
+    const char* name;
+    void (*script)(platform::DemoAdScript&);
+    int paid;
+};
+
+class CoinVideoTest : public UIManagerOffersTest,
+                      public ::testing::WithParamInterface<CoinVideoCase> {};
+
+TEST_P(CoinVideoTest, PaysFortyOnceAndTheLabelsChangeWhenTheCoinsArrive) {
+    const CoinVideoCase& c = GetParam();
+    c.script(script());
+    Data::SetCoins(10);
+    StartAds();
+    Load();
+    ui->adButton->Click();
+    EXPECT_EQ(Count(kVideoAsked), 1);
+    RunFor(script().loadSeconds + script().videoSeconds + 0.1);
+    EXPECT_EQ(Data::Coins(), 10 + c.paid);
+    if (c.paid > 0) {
+        // The coins fly first; the counter changes with the last one.
+        EXPECT_EQ(ui->currentRewardAdType, UIManager::RewardAdType::Currency);
+        EXPECT_EQ(ui->home_CoinText->text, "10");
+        EXPECT_EQ(ui->coinPool->getcoin, 40);
+        RunFor(1.1);
+    }
+    EXPECT_EQ(ui->home_CoinText->text, std::to_string(10 + c.paid));
+    EXPECT_EQ(ui->checkIn_CoinText->text, std::to_string(10 + c.paid));
+    RunFor(1.0);
+    EXPECT_EQ(Data::Coins(), 10 + c.paid);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, CoinVideoTest,
+    ::testing::Values(
+        CoinVideoCase{"Rewarded", [](platform::DemoAdScript&) {}, 40},
+        CoinVideoCase{"ReportedTwice", [](platform::DemoAdScript& s) { s.rewardReports = 2; }, 40},
+        CoinVideoCase{"Failed", [](platform::DemoAdScript& s) { s.rewardVideoError = true; }, 0},
+        CoinVideoCase{"ClosedEarly", [](platform::DemoAdScript& s) { s.closeBeforeReward = true; },
+                      0}),
+    [](const ::testing::TestParamInfo<CoinVideoCase>& info) { return info.param.name; });
+
+TEST_F(UIManagerOffersTest, TheCoinButtonPairCanBeTakenOffAndPutBack) {
+    StartAds();
+    Load();
+    ui->adButton->onClick.RemoveListener(ui.get(), &UIManager::ShowAdRewardCurrency);
+    ui->adButton->Click();
+    EXPECT_EQ(Count(kVideoAsked), 0);
+    ui->adButton->onClick.AddListener(ui.get(), &UIManager::ShowAdRewardCurrency);
+    ui->adButton->Click();
+    EXPECT_EQ(Count(kVideoAsked), 1);
+}
+
+TEST_F(UIManagerOffersTest, ALevelLoadLocksBothHintsAgainAndHintOneCanBeBoughtAgain) {
+    Open(200);
+    ui->tipButton1->Click();
+    ui->tipButton2->Click();
+    WatchRewardedVideo();
+    ASSERT_TRUE(HintShown(1) && HintShown(2));
+
+    game->StartGame();  // reloads the level
+    RunFor(0.6);
+    EXPECT_FALSE(HintShown(1));
+    EXPECT_FALSE(HintShown(2));
+    EXPECT_TRUE(ui->tipButton1->interactable && ui->tipButton2->interactable);
+    EXPECT_FALSE(ui->isGetTip);
+    ui->OnTipButtonClick(1);
+    EXPECT_TRUE(HintShown(1));
+    EXPECT_EQ(Data::Coins(), 150);
+}
+
+TEST_F(UIManagerOffersTest, TheLastRegisteredLevelHasNoHintPanel) {
+    Load();
+    const int count = LevelPrefabRegister::LevelCount();
+    Data::SetLevelIndex(count);
+    Data::SetLevelUnlock(count, true);
+    Play();
+    ui->tooltipButton->Click();
+    RunFor(0.5);
+    EXPECT_FALSE(ui->tipsContainer->IsVisible());
+
+    Data::SetLevelIndex(count - 1);
+    ui->ShowTips();
+    EXPECT_TRUE(ui->tipsContainer->IsVisible());
+}
+
+TEST_F(UIManagerOffersTest,
+       AMakeUpVideoPaysTheDayAskedForAndIgnoresASecondRequestWithinTwoSeconds) {
+    StartAds();
+    Load();
+    Data::SetCoins(0);
+    SignInManager* signIn = SignInManager::Instance();
+    ASSERT_NE(signIn, nullptr);
+    signIn->SignIn(3, true);
+    ui->ShowAdRewardRemedy();
+    EXPECT_EQ(Count(kVideoAsked), 1);
+    WatchRewardedVideo();
+    EXPECT_EQ(ui->currentRewardAdType, UIManager::RewardAdType::Remedy);
+    EXPECT_EQ(Data::Coins(), 40);
+    EXPECT_FALSE(Data::GetSignIn(3));
+}
+
+}  // namespace

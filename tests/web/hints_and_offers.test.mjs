@@ -1,0 +1,91 @@
+// The economy of the play view as a player meets it on a phone, with real taps: hint 1 bought
+// with coins, hint 2 unlocked by the demo rewarded video, and 40 coins earned from the coin
+// button, flying to the counter, which changes when they arrive. The play scene is reached
+// through the splash scene, which starts the ad network. A screenshot of the hint panel goes
+// to test-artifacts/.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import {
+  assertNoErrors, center, findOne, frames, phonePage, playThroughSplash, screenshot, sharedBrowser,
+  shown, tap, until,
+} from './support/harness.mjs';
+
+const shared = sharedBrowser({ before, after });
+
+const coins = (page) => page.evaluate(() => game.prefs().Coins);
+const counter = async (page) => (await findOne(page, 'TopBar/CoinChip/CoinText')).text;
+
+// The rewarded video on screen played to its reward, then its end card closed at once.
+async function watchToTheReward(page, rewarded) {
+  await shown(page, 'DemoRewardVideoAd');
+  await until(page, rewarded, null, 15000);
+  await tap(page, 'DemoAdCloseButton');
+  await until(page, () => game.find('DemoRewardVideoAd').every((o) => !o.active));
+}
+
+test('hint 1 is bought with coins and hint 2 comes with a video', async () => {
+  for (const [locale, hint1] of [['zh-CN', /./], ['en-US', /box/]]) {
+    const { context, page, problems } = await phonePage(shared.browser, { locale });
+    await playThroughSplash(page, shared.url, { prefs: { Coins: 30 } });
+    await tap(page, 'HomeView/PlayButton');
+    await shown(page, 'Level1/Box');
+    await frames(page, 40);
+    await tap(page, 'BottomBar/HintSlot/TooltipButton');
+    await shown(page, 'TipsContainer/Panel/TipButton1');
+    await frames(page, 30);
+    await screenshot(page, `hints-locked-${locale}.png`);
+
+    // Hint 1: 25 of the 30 coins, and its text in place of the offer.
+    await tap(page, 'TipsContainer/Panel/TipButton1');
+    const text1 = await shown(page, 'TipsContainer/Panel/TipText1');
+    assert.match(text1.text, hint1);
+    assert.equal(await coins(page), 5);
+    await until(page, () => game.find('TopBar/CoinChip/CoinText')[0].text === '5');
+    assert.equal((await page.evaluate(() => game.find('Panel/TipDefault1')))[0].active, false);
+
+    // Hint 2: the video, then its text; no coins change hands.
+    await tap(page, 'TipsContainer/Panel/TipButton2');
+    await watchToTheReward(page, () => game.find('Panel/TipText2').some((o) => o.active));
+    const text2 = await shown(page, 'TipsContainer/Panel/TipText2');
+    assert.ok(text2.text.length > 5, `hint 2 reads "${text2.text}"`);
+    assert.equal(await coins(page), 5);
+    await frames(page, 30);
+    await screenshot(page, `hints-open-${locale}.png`);
+
+    // Every text of the panel stays inside the panel.
+    const panel = await findOne(page, 'TipsContainer/Panel');
+    for (const part of ['TipText1', 'TipText2', 'TipButton1', 'TipButton2', 'Heading']) {
+      const { rect } = await findOne(page, `TipsContainer/Panel/${part}`);
+      assert.ok(rect.y >= panel.rect.y && rect.y + rect.h <= panel.rect.y + panel.rect.h + 0.5, part);
+      assert.ok(rect.h >= 44 || !part.startsWith('TipButton'), `${part} is ${rect.h} px high`);
+    }
+    await tap(page, 'TipsContainer/Panel/CloseButton');
+    await assertNoErrors(page, problems);
+    await context.close();
+  }
+});
+
+test('the coin button pays 40 coins for a video and they fly to the counter', async () => {
+  const { context, page, problems } = await phonePage(shared.browser, { locale: 'zh-CN' });
+  await playThroughSplash(page, shared.url, { prefs: { Coins: 10 } });
+  await frames(page, 30);
+  const button = await shown(page, 'TopBar/CoinChip/AdSlot/AdButton');
+  assert.ok(button.rect.w >= 44 && button.rect.h >= 44, `coin button ${JSON.stringify(button.rect)}`);
+  await tap(page, 'TopBar/CoinChip/AdSlot/AdButton');
+  await watchToTheReward(page, () => game.prefs().Coins === 50);
+
+  // The coins are on their way: the counter still shows the old balance.
+  const flying = await until(page, () => {
+    const coins = game.find('CoinFlight/Coin0').filter((o) => o.active && o.rect);
+    return coins.length === 1 && coins[0].rect;
+  });
+  assert.equal(await counter(page), '10');
+  await frames(page, 6);
+  const later = await findOne(page, 'CoinFlight/Coin0');
+  assert.notDeepEqual(later.rect, flying, 'the coin moves');
+  await until(page, () => game.find('TopBar/CoinChip/CoinText')[0].text === '50', null, 3000);
+  await until(page, () => game.find('CoinFlight/Coin0').every((o) => !o.active), null, 3000);
+  assert.equal(await coins(page), 50);
+  await assertNoErrors(page, problems);
+  await context.close();
+});

@@ -1,0 +1,77 @@
+// The seven-day sign-in calendar as a player uses it on a phone: day 1 claimed on the first
+// visit, then, with the page address setting today two days later, day 2 after a reload;
+// the coins fly to the counter each time. A screenshot of the calendar goes to
+// test-artifacts/.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import {
+  assertNoErrors, findOne, frames, openGame, phonePage, screenshot, sharedBrowser, shown, tap, until,
+} from './support/harness.mjs';
+
+const shared = sharedBrowser({ before, after });
+
+// Each day: S signed, L locked, O open.
+const calendar = (page) => page.evaluate(() => [1, 2, 3, 4, 5, 6, 7].map((d) => {
+  const on = (part) => game.find(`Days/Day${d}/${part}`).some((o) => o.active);
+  if (on('Signed')) return 'S';
+  return on('Locked') ? 'L' : 'O';
+}).join(''));
+
+async function openCalendar(page, date) {
+  await openGame(page, shared.url, { scene: '1_Play', query: `date=${date}` });
+  await tap(page, 'HomeView/SignInButton');
+  await shown(page, 'SignInView/Days/Day7');
+  await frames(page, 30);
+}
+
+async function claim(page, day, coinsAfter) {
+  const before = (await findOne(page, 'TopBar/CoinChip/CoinText')).text;
+  await tap(page, `SignInView/Days/Day${day}`);
+  await shown(page, `Days/Day${day}/Signed`);
+  // The coins fly; the counters change when they arrive.
+  await shown(page, 'CoinFlight/Coin0');
+  assert.equal((await findOne(page, 'TopBar/CoinChip/CoinText')).text, before);
+  await until(page, (c) => game.find('SignInView/CoinChip/CoinText')[0].text === c, String(coinsAfter), 3000);
+  await until(page, (c) => game.find('TopBar/CoinChip/CoinText')[0].text === c, String(coinsAfter), 3000);
+  assert.equal(await page.evaluate(() => game.prefs().Coins), coinsAfter);
+}
+
+test('day 1 on the first visit, day 2 two days later', async () => {
+  const { context, page, problems } = await phonePage(shared.browser, { locale: 'zh-CN' });
+  await openCalendar(page, '20270310');
+  assert.equal(await calendar(page), 'OLLLLLL');
+  const reward = await findOne(page, 'Days/Day5/Reward');
+  assert.equal(reward.text, 'x 60');
+  await screenshot(page, 'sign-in-first-day.png');
+  await claim(page, 1, 45);
+  await frames(page, 30);
+  await screenshot(page, 'sign-in-day1-claimed.png');
+
+  // The day after: nothing new.
+  await openCalendar(page, '20270311');
+  assert.equal(await calendar(page), 'SLLLLLL');
+  // Two days after the start: day 2 opens and pays 30.
+  await openCalendar(page, '20270312');
+  assert.equal(await calendar(page), 'SOLLLLL');
+  await claim(page, 2, 75);
+  assert.equal(await page.evaluate(() => game.prefs().SignInStartDate), '20270310');
+
+  // Every card a finger's size, clear of each other and inside the screen; back home.
+  for (let d = 1; d <= 7; d++) {
+    const { rect } = await findOne(page, `SignInView/Days/Day${d}`);
+    assert.ok(rect.w >= 44 && rect.h >= 44 && rect.x >= 0 && rect.x + rect.w <= 393, `day ${d}`);
+  }
+  await tap(page, 'SignInView/BackButton');
+  await until(page, () => game.find('SignInView').every((o) => !o.active));
+  await assertNoErrors(page, problems);
+  await context.close();
+});
+
+test('the calendar reads well in English', async () => {
+  const { context, page, problems } = await phonePage(shared.browser, { locale: 'en-US' });
+  await openCalendar(page, '20270320');
+  assert.equal((await findOne(page, 'Days/Day3/Label')).text, 'Day 3');
+  await screenshot(page, 'sign-in-en.png');
+  await assertNoErrors(page, problems);
+  await context.close();
+});

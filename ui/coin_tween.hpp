@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/engine/component.hpp"
+#include "platform/engine/ref.hpp"
+#include "platform/engine/vec3.hpp"
+
+namespace platform {
+class Image;
+}
+
+// One coin of a coin flight: flies along a quadratic Bezier curve from startPos, bent by
+// endPos, to targetPos, then grows to twice its size and fades out over ArrivalSeconds and
+// goes inactive. A coin with sibling index k flies for 1 / (1 + 0.1 k) seconds of scaled time.
+class CoinTween : public platform::Component {
+  public:
+    // Seconds of the growth and fade after arrival.
+    static constexpr float ArrivalSeconds = 0.3f;
+
+    // Progress along the curve, 0 to 1; 1 means arrived (or idle: a coin that is active
+    // before its first Move stays still).
+    float timer = 1;
+    platform::Vec3 startPos;   // world
+    platform::Vec3 endPos;     // world: the curve's middle control point
+    platform::Vec3 targetPos;  // world: the destination
+    int index = 0;             // sibling index, read at creation; sets the speed
+    platform::Ref<platform::Image> image;
+    // Runs once when the coin arrives; may be empty.
+    std::function<void()> returnAction;
+
+    // Creation: index and image from this node.
+    void Awake() override;
+    void Update() override;
+
+    // Activates the coin, opaque white at scale 1, at startPos, and starts its flight.
+    void Move(platform::Vec3 startPos, platform::Vec3 endPos, platform::Vec3 targetPos,
+              std::function<void()> returnAction);
+
+    // The point of the quadratic Bezier curve (start, center, end) at t, not clamped.
+    static platform::Vec3 GetBezierPos(float t, platform::Vec3 start, platform::Vec3 center,
+                                       platform::Vec3 end);
+
+  private:
+    void Arrive();
+};
