@@ -1,7 +1,7 @@
 // The seven-day sign-in calendar as a player uses it on a phone: day 1 claimed on the first
 // visit, then, with the page address setting today two days later, day 2 after a reload;
-// the coins fly to the counter each time. A screenshot of the calendar goes to
-// test-artifacts/.
+// the coins fly to the counter each time. Screenshots of the calendar and of the coins
+// reaching the counter go to test-artifacts/.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
@@ -24,13 +24,14 @@ async function openCalendar(page, date) {
   await frames(page, 30);
 }
 
-async function claim(page, day, coinsAfter) {
+async function claim(page, day, coinsAfter, picture) {
   const before = (await findOne(page, 'TopBar/CoinChip/CoinText')).text;
   await tap(page, `SignInView/Days/Day${day}`);
   await shown(page, `Days/Day${day}/Signed`);
   // The coins fly; the counters change when they arrive.
   await shown(page, 'CoinFlight/Coin0');
   assert.equal((await findOne(page, 'TopBar/CoinChip/CoinText')).text, before);
+  if (picture) await screenshot(page, picture);
   await until(page, (c) => game.find('SignInView/CoinChip/CoinText')[0].text === c, String(coinsAfter), 3000);
   await until(page, (c) => game.find('TopBar/CoinChip/CoinText')[0].text === c, String(coinsAfter), 3000);
   assert.equal(await page.evaluate(() => game.prefs().Coins), coinsAfter);
@@ -53,7 +54,7 @@ test('day 1 on the first visit, day 2 two days later', async () => {
   // Two days after the start: day 2 opens and pays 30.
   await openCalendar(page, '20270312');
   assert.equal(await calendar(page), 'SOLLLLL');
-  await claim(page, 2, 75);
+  await claim(page, 2, 75, 'sign-in-coins-arrive.png');
   assert.equal(await page.evaluate(() => game.prefs().SignInStartDate), '20270310');
 
   // Every card a finger's size, clear of each other and inside the screen; back home.
