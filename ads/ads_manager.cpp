@@ -41,3 +41,7 @@ void AdsManager::PlayRewardVideoAd(std::function<void(bool)> action) {
                                  if (manager.PlayAdsAction) manager.PlayAdsAction(rewarded);
                              }));
 }
+
+bool AdsManager::IsRewardVideoOpen() const {
+    return _vexaAds && _vexaAds->rewardAd != nullptr;
+}

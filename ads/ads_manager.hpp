@@ -33,6 +33,10 @@ class AdsManager : public Singleton<AdsManager> {
     // from inside this call. `action` may be empty.
     void PlayRewardVideoAd(std::function<void(bool)> action);
 
+    // True from the moment a rewarded video has loaded until the viewer closes it: while it
+    // covers the game.
+    bool IsRewardVideoOpen() const;
+
     // The completion of the most recent PlayRewardVideoAd; may be empty.
     std::function<void(bool)> PlayAdsAction;
 

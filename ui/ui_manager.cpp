@@ -126,6 +126,14 @@ void UIManager::PreparePanels() {
 void UIManager::OnDestroy() {}
 
 void UIManager::Update() {
+    if (pendingFlight_) {
+        const AdsManager* ads = AdsManager::Instance();
+        if (!ads || !ads->IsRewardVideoOpen()) {
+            const PendingFlight flight = *pendingFlight_;
+            pendingFlight_.reset();
+            StartCoinFlight(flight.amount, flight.from);
+        }
+    }
     if (world().input().KeyPressedThisFrame("KeyT") && errorPopup) errorPopup->ShowTooltip();
 }
 
@@ -328,6 +336,17 @@ void UIManager::HandleRewardAdClosed() {
 }
 
 void UIManager::ShowCoinFlight(int amount, platform::Vec3 from) {
+    // A reward arrives while its video still covers the screen: the player would miss the
+    // flight, so it starts once the video has closed (Update).
+    const AdsManager* ads = AdsManager::Instance();
+    if (ads && ads->IsRewardVideoOpen()) {
+        pendingFlight_ = PendingFlight{amount, from};
+        return;
+    }
+    StartCoinFlight(amount, from);
+}
+
+void UIManager::StartCoinFlight(int amount, platform::Vec3 from) {
     CoinPool* pool = coinPool.get();
     if (!pool || !coinTarget || pool->coins.empty()) {
         UpdateCoinsInfo();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,7 @@ class UIManager : public Singleton<UIManager> {
     void ShowAdRewardRemedy();
     // Shows the amount just paid flying from `from` (world position) to the coin counter;
     // the coin labels change when the last coin arrives (at once without a coin flight).
+    // While a rewarded video covers the game the flight waits for it to close.
     void ShowCoinFlight(int amount, platform::Vec3 from);
 
     // The level-select arrows: the next or previous page, with the pages' animations. Past
@@ -198,4 +200,12 @@ class UIManager : public Singleton<UIManager> {
     void PlayRewardVideo(void (*onReward)(UIManager&));
     // Shows page selectViewIndex of the level select and hides the others.
     void ShowSelectedPage();
+    void StartCoinFlight(int amount, platform::Vec3 from);
+
+    // A coin flight waiting for the rewarded video over the game to close.
+    struct PendingFlight {
+        int amount = 0;
+        platform::Vec3 from;
+    };
+    std::optional<PendingFlight> pendingFlight_;
 };

@@ -98,6 +98,19 @@ TEST_F(AdsManagerTest, RewardedRequestWithoutCompletionStillShowsTheAd) {
     EXPECT_TRUE(log.Contains("VexaM_Kiln OnRewardArrived verify:True"));
 }
 
+TEST_F(AdsManagerTest, ARewardedVideoIsOpenFromItsLoadUntilItCloses) {
+    EXPECT_FALSE(ads->IsRewardVideoOpen());
+    ads->PlayRewardVideoAd({});
+    EXPECT_FALSE(ads->IsRewardVideoOpen());
+    RunFor(script().loadSeconds + 0.1);
+    EXPECT_TRUE(ads->IsRewardVideoOpen());
+    RunFor(script().videoSeconds + 0.5);
+    EXPECT_TRUE(ads->IsRewardVideoOpen());  // the end card, after the reward
+    ASSERT_TRUE(Tap("DemoAdCloseButton"));
+    Step();
+    EXPECT_FALSE(ads->IsRewardVideoOpen());
+}
+
 // --- A second load of any format disposes the held ad before requesting ---
 
 struct FormatCase {

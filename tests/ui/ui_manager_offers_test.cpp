@@ -122,10 +122,17 @@ TEST_P(CoinVideoTest, PaysFortyOnceAndTheLabelsChangeWhenTheCoinsArrive) {
     RunFor(script().loadSeconds + script().videoSeconds + 0.1);
     EXPECT_EQ(Data::Coins(), 10 + c.paid);
     if (c.paid > 0) {
-        // The coins fly first; the counter changes with the last one.
+        // The flight waits for the video's end card to close; the counter changes with the
+        // last coin.
         EXPECT_EQ(ui->currentRewardAdType, UIManager::RewardAdType::Currency);
+        RunFor(2.0);
         EXPECT_EQ(ui->home_CoinText->text, "10");
+        EXPECT_EQ(ui->coinPool->getcoin, 0);
+        ASSERT_TRUE(BoundsOf("DemoAdCloseButton"));
+        TapAt(BoundsOf("DemoAdCloseButton")->Center());
+        Step();
         EXPECT_EQ(ui->coinPool->getcoin, 40);
+        EXPECT_EQ(ui->home_CoinText->text, "10");
         RunFor(1.1);
     }
     EXPECT_EQ(ui->home_CoinText->text, std::to_string(10 + c.paid));
