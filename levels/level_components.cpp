@@ -4,6 +4,7 @@
 #include "levels/drag_item_lv1.hpp"
 #include "levels/level1.hpp"
 #include "levels/level2.hpp"
+#include "levels/level3.hpp"
 #include "levels/level_base.hpp"
 #include "levels/level_continue.hpp"
 #include "levels/target_item.hpp"
@@ -12,6 +13,7 @@
 #include "platform/touch/revert_motion.hpp"
 #include "platform/touch/touch_selectable.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/stepper.hpp"
 
 using platform::Registry;
 
@@ -28,6 +30,7 @@ void RegisterLevelComponents() {
         .Field("dragItems", &Level1::dragItems)
         .Method("SwitchTitle", &Level1::SwitchTitle);
     Registry::Component<Level2>("Level2").Base<LevelBase>().Field("wolf", &Level2::wolf);
+    Registry::Component<Level3>("Level3").Base<LevelBase>().Field("stepper", &Level3::stepper);
 
     Registry::Component<DragItem>("DragItem").Field("level", &DragItem::level);
     Registry::Component<DragItemLv1>("DragItemLv1").Base<DragItem>();

@@ -8,6 +8,7 @@
 
 #include "core/component_registration.hpp"
 #include "core/data.hpp"
+#include "core/level_manager.hpp"
 #include "platform/data/template_cache.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/input.hpp"
@@ -101,6 +102,16 @@ class PlaySceneFixture : public WorldFixture {
             return object == nullptr;
         });
         return object;
+    }
+
+    // Children named `name` of the level on screen: its marks ("CorrectMark", "WrongMark").
+    int MarksOnLevel(const std::string& name) const {
+        const LevelManager* levels = LevelManager::Instance();
+        const platform::GameObject* level = levels ? levels->CurrentLevel() : nullptr;
+        int count = 0;
+        for (std::size_t i = 0; level && i < level->ChildCount(); ++i)
+            if (level->Child(i)->name() == name) ++count;
+        return count;
     }
 
     platform::TemplateCache cache{[this](std::string_view path) { return backend.ReadText(path); }};

@@ -21,6 +21,9 @@ export const PHONE = {
   hasTouch: true,
 };
 
+// A desktop browser window: a mouse and keys, no touch.
+export const DESKTOP = { viewport: { width: 1280, height: 800 } };
+
 // CHROMIUM_PATH, or the first chromium on PATH.
 export function findChromium() {
   if (process.env.CHROMIUM_PATH) return process.env.CHROMIUM_PATH;
@@ -72,10 +75,10 @@ export async function launchBrowser() {
   });
 }
 
-// A phone-sized page whose console errors and CSP violations are collected; `locale` sets
-// the browser's language (navigator.language).
-export async function phonePage(browser, { initScript, locale } = {}) {
-  const context = await browser.newContext({ ...PHONE, ...(locale ? { locale } : {}) });
+// A phone-sized page (or one of `device`, e.g. DESKTOP) whose console errors and CSP
+// violations are collected; `locale` sets the browser's language (navigator.language).
+export async function phonePage(browser, { initScript, locale, device = PHONE } = {}) {
+  const context = await browser.newContext({ ...device, ...(locale ? { locale } : {}) });
   const page = await context.newPage();
   const problems = [];
   page.on('console', (message) => {
@@ -298,4 +301,26 @@ export async function assertNoErrors(page, problems) {
   if (errors.length || problems.length) {
     throw new Error(`errors: ${JSON.stringify(errors)}; page: ${JSON.stringify(problems)}`);
   }
+}
+
+// The controls among `queries` that a thumb would find awkward: less than 44 CSS px a side,
+// or within 8 px of the page's left or right edge. Empty when every one is fine.
+export async function awkwardControls(page, queries) {
+  const { width } = page.viewportSize();
+  const awkward = [];
+  for (const query of queries) {
+    const { rect } = await shown(page, query);
+    if (rect.w < 44 || rect.h < 44 || rect.x < 8 || rect.x + rect.w > width - 8) {
+      awkward.push(`${query} ${JSON.stringify(rect)}`);
+    }
+  }
+  return awkward;
+}
+
+// Waits for level `level`'s correct mark and then the success view; returns the summary the
+// success view shows.
+export async function solved(page, level) {
+  await shown(page, `Level${level}/CorrectMark`);
+  await shown(page, 'SuccessView/Card/NextButton');
+  return (await findOne(page, 'SuccessView/Card/Summary')).text;
 }

@@ -1,0 +1,7 @@
+#include "levels/level3.hpp"
+
+#include "levels/stepper_answer.hpp"
+
+void Level3::CheckWinCondition() {
+    CheckStepperAnswer(*this, stepper, Answer);
+}

@@ -1,0 +1,104 @@
+// Level 3 from its own template in the play scene: the flamingo stands on one leg, the
+// stepper takes the number of legs and the answer button checks it.
+#include "levels/level3.hpp"
+
+#include <string>
+
+#include "core/game_manager.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/stepper.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/theme.hpp"
+#include "platform/ui/view.hpp"
+#include "tests/support/play_scene_fixture.hpp"
+
+namespace {
+
+using platform::GameObject;
+
+class Level3Test : public PlaySceneFixture {
+  protected:
+    void SetUp() override {
+        StartPlaying("en", 3);
+        level = world->FindObjectOfType<Level3>();
+        ASSERT_NE(level, nullptr);
+        ASSERT_TRUE(level->stepper);
+    }
+
+    // Taps plus or minus until the stepper shows `value`.
+    void SetStepper(float value) {
+        while (level->stepper->Value() < value) ASSERT_TRUE(Tap("Level3/StepperSlot/Stepper/Plus"));
+        while (level->stepper->Value() > value)
+            ASSERT_TRUE(Tap("Level3/StepperSlot/Stepper/Minus"));
+    }
+    void Answer() { ASSERT_TRUE(Tap("Level3/AnswerSlot/AnswerButton")); }
+
+    Level3* level = nullptr;
+};
+
+TEST_F(Level3Test, TheStepperStartsAtZeroAndItsControlsAreThumbSized) {
+    EXPECT_EQ(level->stepper->Value(), 0);
+    EXPECT_EQ(level->stepper->valueText->text, "0");
+    for (const char* control :
+         {"Level3/StepperSlot/Stepper/Minus", "Level3/StepperSlot/Stepper/Plus",
+          "Level3/AnswerSlot/AnswerButton"}) {
+        SCOPED_TRACE(control);
+        const GameObject* object = world->Find(control);
+        ASSERT_NE(object, nullptr);
+        const auto bounds = BoundsOf(*object);
+        ASSERT_TRUE(bounds);
+        EXPECT_GE(bounds->width, platform::theme::MinTouchTarget);
+        EXPECT_GE(bounds->height, platform::theme::MinTouchTarget);
+    }
+    EXPECT_GE(level->stepper->valueText->fontSize, platform::theme::FontTitle);
+}
+
+// One leg is what it stands on; the other is tucked up. 1 (the legs in sight) and 3 are
+// wrong at the stepper and leave the level open; 2 passes it there.
+TEST_F(Level3Test, TwoLegsPassAtTheStepperAndOtherCountsAreWrongThere) {
+    const GameObject& stepper = level->stepper->gameObject();
+    int wrong = 0;
+    for (const float tried : {1.0f, 3.0f}) {
+        SCOPED_TRACE(tried);
+        SetStepper(tried);
+        Answer();
+        ++wrong;
+        EXPECT_EQ(MarksOnLevel("WrongMark"), wrong);
+        EXPECT_EQ(GameManager::Instance()->errorCount, GameManager::ErrorChances - wrong);
+        EXPECT_FALSE(level->IsPassed());
+    }
+    const GameObject* mark = world->Find("Level3/WrongMark");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->position(), stepper.position());
+    RunFor(1.5);
+    EXPECT_EQ(StateOf("Canvas/SuccessView"), platform::ViewState::Hidden);
+    EXPECT_EQ(world->FindObjectOfType<Level3>(), level) << "the level stays for another try";
+
+    SetStepper(2);
+    Answer();
+    EXPECT_TRUE(level->IsPassed());
+    ASSERT_EQ(MarksOnLevel("CorrectMark"), 1);
+    EXPECT_EQ(world->Find("Level3/CorrectMark")->position(), stepper.position());
+    EXPECT_EQ(GameManager::Instance()->errorCount, GameManager::ErrorChances - wrong);
+    RunFor(1.2);
+    EXPECT_EQ(StateOf("Canvas/SuccessView"), platform::ViewState::Visible);
+    EXPECT_EQ(Data::LevelIndex(), 4);
+}
+
+TEST_F(Level3Test, TwoAtOnceIsCorrectAndASecondCheckChangesNothing) {
+    SetStepper(2);
+    Answer();
+    Answer();
+    EXPECT_EQ(MarksOnLevel("CorrectMark"), 1);
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 0);
+    EXPECT_EQ(GameManager::Instance()->errorCount, GameManager::ErrorChances);
+}
+
+TEST_F(Level3Test, WithoutAStepperTheCheckDoesNothing) {
+    level->stepper = nullptr;
+    level->CheckWinCondition();
+    EXPECT_FALSE(level->IsPassed());
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 0);
+}
+
+}  // namespace
