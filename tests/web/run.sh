@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The browser tests: builds the web game when it is stale, installs the test's npm packages
-# when missing, and runs tests/web/*.test.mjs in headless Chromium (Debian's, found on PATH or
-# given as CHROMIUM_PATH). Exits non-zero when a test fails. Screenshots and measured figures
-# go to test-artifacts/.
+# when missing, and runs tests/web/*.test.mjs (or what is given, see the end) in headless
+# Chromium (Debian's, found on PATH or given as CHROMIUM_PATH). Exits non-zero when a test
+# fails. Screenshots and measured figures go to test-artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -12,17 +12,25 @@ packages=(python3 fonts-noto-cjk fonts-noto-color-emoji)
 # only a machine without them gets Debian's.
 command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
 tools/ensure_packages.sh "${packages[@]}"
-# playwright-core needs Node.js 20.
-if ! node -e 'process.exit(Number(process.versions.node.split(".")[0]) >= 20 ? 0 : 1)'; then
-    echo "The browser tests need Node.js 20 or later; this is $(node --version)" >&2
-    exit 1
-fi
-
 tools/web/build_web.sh
 
+# The tests run on the Node.js 20 that package-lock.json pins (an optional dependency per
+# architecture, so npm fetches only this machine's), whatever Node.js the machine has: Debian
+# 12's is 18, older than playwright-core accepts. npm itself may run on that older one.
 cd tests/web
 if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
     npm ci --no-audit --no-fund --loglevel=error
 fi
+# npm links no `node` command for it: its binary goes first on PATH.
+pinned_node=$(echo node_modules/node-linux-*/bin/node)
+[ -x "$pinned_node" ] && PATH=$PWD/$(dirname "$pinned_node"):$PATH
+if ! node -e 'process.exit(Number(process.versions.node.split(".")[0]) >= 20 ? 0 : 1)'; then
+    echo "The browser tests need Node.js 20 or later; this is $(node --version) and" \
+        "tests/web/package.json pins none for $(uname -m)" >&2
+    exit 1
+fi
+# Arguments, when given, go to node --test in place of every file: test files of tests/web
+# and options such as --test-name-pattern=REGEX.
+[ $# -gt 0 ] || set -- ./*.test.mjs
 rm -f ../../test-artifacts/web-metrics.json
-node --test --test-concurrency=1 ./*.test.mjs
+node --test --test-concurrency=1 "$@"
