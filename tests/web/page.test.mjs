@@ -44,29 +44,54 @@ test('the page loads, draws its first frame and hides the loading bar', async ()
   await context.close();
 });
 
-test('the loading bar fills while the game downloads', async () => {
-  const { context, page, cdp } = await phonePage(shared.browser, {
-    // Notes every value the bar shows, from the first moment of the page.
-    initScript: () => {
-      window.loadingValues = [];
-      new MutationObserver(() => {
-        const bar = document.getElementById('loading');
-        if (bar) window.loadingValues.push(Number(bar.getAttribute('aria-valuenow')));
-      }).observe(document, { subtree: true, attributes: true, attributeFilter: ['aria-valuenow'] });
-    },
+// Either download may report its size first: each order is driven on purpose by holding the
+// other file's response back until the first one is in.
+for (const [first, held] of [['assets.pack', 'game.wasm'], ['game.wasm', 'assets.pack']]) {
+  test(`the loading bar fills while the game downloads, ${first} first`, async () => {
+    const { context, page, cdp } = await phonePage(shared.browser, {
+      // Notes every value the bar shows, from the first moment of the page.
+      initScript: () => {
+        window.loadingValues = [];
+        new MutationObserver(() => {
+          const bar = document.getElementById('loading');
+          if (bar) window.loadingValues.push(Number(bar.getAttribute('aria-valuenow')));
+        }).observe(document, { subtree: true, attributes: true, attributeFilter: ['aria-valuenow'] });
+      },
+    });
+    // A slow phone network: each download takes a while and arrives in pieces.
+    await cdp.send('Network.emulateNetworkConditions', {
+      offline: false, latency: 40, downloadThroughput: 250 * 1024, uploadThroughput: 64 * 1024,
+    });
+    // What the bar showed while the held file waited, and whether it reached the first file's
+    // share of the bytes the build announced in the page (it stays there until the held file
+    // starts).
+    const whileHeld = {};
+    await page.route(`**/${held}`, async (route) => {
+      whileHeld.share = await page.evaluate((name) => {
+        const sizes = new Map(document.querySelector('meta[name="download-bytes"]').content
+          .split(' ').map((entry) => entry.split('=')).map(([file, bytes]) => [file, Number(bytes)]));
+        let total = 0;
+        for (const bytes of sizes.values()) total += bytes;
+        return 90 * sizes.get(name) / total;
+      }, first);
+      whileHeld.reached = await page.waitForFunction((share) => window.loadingValues.some(
+        (v) => Math.abs(v - share) <= 1), whileHeld.share, { timeout: 20000 }).then(() => true, () => false);
+      whileHeld.values = await page.evaluate(() => window.loadingValues);
+      await route.continue();
+    });
+    await openGame(page, shared.url);
+    const values = await page.evaluate(() => window.loadingValues);
+    record(`loadingBarSteps_${first}_first`, values.length);
+    assert.ok(whileHeld.values, `${held} was requested`);
+    assert.ok(whileHeld.share > 1 && whileHeld.share < 89, `share of ${first}: ${whileHeld.share}`);
+    assert.ok(whileHeld.reached, `the bar shows ${first} whole (${whileHeld.share}): ${whileHeld.values}`);
+    assert.ok(whileHeld.values.some((v) => v > 0 && v < 90), `values while ${held} is held: ${whileHeld.values}`);
+    assert.deepEqual(values, [...values].sort((a, b) => a - b), `the bar only moves forward: ${values}`);
+    assert.ok(values.at(-1) >= 90, `the bar fills: ${values}`);
+    await page.waitForSelector('#loading', { state: 'hidden' });
+    await context.close();
   });
-  // A slow phone network: the download takes a few seconds.
-  await cdp.send('Network.emulateNetworkConditions', {
-    offline: false, latency: 40, downloadThroughput: 250 * 1024, uploadThroughput: 64 * 1024,
-  });
-  await openGame(page, shared.url);
-  const values = await page.evaluate(() => window.loadingValues);
-  record('loadingBarSteps', values.length);
-  assert.ok(values.some((v) => v > 0 && v < 90), `values: ${values}`);
-  assert.deepEqual(values, [...values].sort((a, b) => a - b), 'the bar only moves forward');
-  await page.waitForSelector('#loading', { state: 'hidden' });
-  await context.close();
-});
+}
 
 test('the security policy allows only the page\'s own scripts and WebAssembly', async () => {
   const { context, page, problems } = await phonePage(shared.browser);

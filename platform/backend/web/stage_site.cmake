@@ -1,8 +1,10 @@
-# Run as a script (cmake -P) on every build: copies the page and the assets the browser
-# fetches by URL into SITE_DIR, and packs the text assets into SITE_DIR/assets.pack (format in
-# asset_pack.hpp). Files are written only when their content changed.
+# Run as a script (cmake -P) on every build, after the wasm is linked: copies the page and the
+# assets the browser fetches by URL into SITE_DIR, packs the text assets into
+# SITE_DIR/assets.pack (format in asset_pack.hpp) and writes the sizes of both downloads into
+# index.html for its loading bar. Files are written only when their content changed.
 
 file(GLOB_RECURSE shell_files RELATIVE ${SHELL_DIR} ${SHELL_DIR}/*)
+list(REMOVE_ITEM shell_files index.html)
 foreach(file ${shell_files})
     configure_file(${SHELL_DIR}/${file} ${SITE_DIR}/${file} COPYONLY)
 endforeach()
@@ -37,3 +39,7 @@ endforeach()
 file(WRITE ${SITE_DIR}/assets.pack.new "${pack}")
 file(COPY_FILE ${SITE_DIR}/assets.pack.new ${SITE_DIR}/assets.pack ONLY_IF_DIFFERENT)
 file(REMOVE ${SITE_DIR}/assets.pack.new)
+
+file(SIZE ${SITE_DIR}/game.wasm WASM_BYTES)
+file(SIZE ${SITE_DIR}/assets.pack PACK_BYTES)
+configure_file(${SHELL_DIR}/index.html ${SITE_DIR}/index.html @ONLY)

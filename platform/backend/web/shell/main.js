@@ -25,12 +25,17 @@ function showProgress(fraction, text) {
   if (text) loading.querySelector('.loading-text').textContent = text;
 }
 
-// Downloads of known total size; `onBytes(received, total)` as they arrive.
+// Fetches `url`, calling `onBytes(received, total)` as its bytes arrive; the last call has
+// received === total, also when the server announced no length.
 async function download(url, onBytes) {
   const response = await fetch(url);
   if (!response.ok) throw new Error(`${url}: HTTP ${response.status}`);
   const total = Number(response.headers.get('Content-Length')) || 0;
-  if (!response.body || !total) return new Uint8Array(await response.arrayBuffer());
+  if (!response.body || !total) {
+    const whole = new Uint8Array(await response.arrayBuffer());
+    onBytes(whole.length, whole.length);
+    return whole;
+  }
   const bytes = new Uint8Array(total);
   const reader = response.body.getReader();
   let received = 0;
@@ -42,19 +47,41 @@ async function download(url, onBytes) {
     received += value.length;
     onBytes(received, total);
   }
+  if (received !== total) onBytes(total, total);
   return received === total ? bytes : bytes.slice(0, received);
 }
 
+// The size in bytes of each file the page downloads before the game starts, as the build
+// wrote it into the page: `<meta name="download-bytes" content="game.wasm=123 ...">`.
+function downloadSizes() {
+  const meta = document.querySelector('meta[name="download-bytes"]');
+  const sizes = new Map();
+  for (const entry of (meta ? meta.content : '').split(/\s+/)) {
+    const [name, bytes] = entry.split('=');
+    if (name && Number(bytes) > 0) sizes.set(name, Number(bytes));
+  }
+  return sizes;
+}
+
+// Downloads `files` together, filling the bar up to `end` as their bytes arrive. Each file
+// weighs on the bar by its size from the build, fixed before any response comes in, so the
+// bar only moves forward whichever file reports first.
+function downloadAll(files, end) {
+  const sizes = downloadSizes();
+  const weight = (file) => sizes.get(file) || 1;
+  const totalWeight = files.reduce((sum, file) => sum + weight(file), 0);
+  const done = new Map(files.map((file) => [file, 0]));
+  return Promise.all(files.map((file) => download(file, (received, total) => {
+    done.set(file, Math.min(1, received / total));
+    let filled = 0;
+    for (const [name, fraction] of done) filled += weight(name) * fraction;
+    showProgress(end * (filled / totalWeight));
+  })));
+}
+
 async function boot() {
-  const progress = { wasm: [0, 1], pack: [0, 1] };
-  const update = () => {
-    const received = progress.wasm[0] + progress.pack[0];
-    const total = progress.wasm[1] + progress.pack[1];
-    showProgress(0.9 * (received / total));
-  };
-  const [wasmBinary, pack, factory] = await Promise.all([
-    download('game.wasm', (r, t) => { progress.wasm = [r, t]; update(); }),
-    download('assets.pack', (r, t) => { progress.pack = [r, t]; update(); }),
+  const [[wasmBinary, pack], factory] = await Promise.all([
+    downloadAll(['game.wasm', 'assets.pack'], 0.9),
     import('./game.js'),
   ]);
   showProgress(0.95, 'Starting…');
