@@ -2,8 +2,8 @@
 // once; the page then starts the game and drives its frames.
 #include "core/component_registration.hpp"
 #include "core/data.hpp"
-#include "platform/backend/web/web_game_entry.hpp"
 #include "platform/calendar/today.hpp"
+#include "platform/engine/game_entry.hpp"
 #include "platform/engine/query_parameter.hpp"
 #include "platform/sdk/account/demo_account.hpp"
 #include "platform/sdk/ads/demo/demo_ad_script.hpp"
@@ -24,7 +24,7 @@ void ConfigureDemoServices(const char* query) {
 }  // namespace
 
 int main() {
-    platform::web::SetGameEntry(
+    platform::SetGameEntry(
         {&RegisterAllComponents, Data::scene_splash.data(), &ConfigureDemoServices});
     return 0;
 }

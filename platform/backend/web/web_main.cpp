@@ -10,11 +10,11 @@
 
 #include "platform/backend/web/automation.hpp"
 #include "platform/backend/web/web_backend.hpp"
-#include "platform/backend/web/web_game_entry.hpp"
 #include "platform/backend/web/web_test_scene.hpp"
 #include "platform/data/registry.hpp"
 #include "platform/data/template_cache.hpp"
 #include "platform/engine/camera.hpp"
+#include "platform/engine/game_entry.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/i18n/device_language.hpp"
@@ -31,12 +31,6 @@ struct WebGame {
     std::string answer;       // the last string handed to the page
 };
 
-// What the program's main() said about the game.
-web::GameEntry& Entry() {
-    static web::GameEntry entry;
-    return entry;
-}
-
 WebGame& Game() {
     static WebGame game;
     return game;
@@ -48,10 +42,6 @@ const char* Answer(std::string text) {
 }
 
 }  // namespace
-
-void web::SetGameEntry(GameEntry entry) {
-    Entry() = entry;
-}
 
 extern "C" {
 
@@ -73,14 +63,15 @@ EMSCRIPTEN_KEEPALIVE void web_start(char* pack, int packBytes, const char* scene
     if (!packOk) LogError("assets.pack is damaged; files after the damage are missing");
 
     SetDeviceLanguage(language);
-    if (Entry().registerComponents) Entry().registerComponents();
-    if (Entry().configureServices) Entry().configureServices(query);
+    const GameEntry& entry = CurrentGameEntry();
+    if (entry.registerComponents) entry.registerComponents();
+    if (entry.configureServices) entry.configureServices(query);
     game.templates = std::make_unique<TemplateCache>(
         [](std::string_view path) { return Game().backend.ReadText(path); });
     game.world = std::make_unique<World>(&game.backend);
     game.world->SetSceneSource(web::WithWebTestScene(game.templates->MakeSceneSource()));
 
-    std::string first = *scene ? scene : Entry().firstScene;
+    std::string first = *scene ? scene : entry.firstScene;
     // Until the game has scenes of its own, the web build opens on the test scene.
     if (!*scene && !game.backend.assets().Has("Scenes/" + first + ".json"))
         first = web::WebTestSceneName;

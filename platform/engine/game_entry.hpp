@@ -1,8 +1,9 @@
 #pragma once
 
-namespace platform::web {
+namespace platform {
 
-// What the program tells the web backend about the game before the page starts it.
+// What a program tells its backend about the game: set once by the program's main(), before
+// the backend starts the game, and read by the backend when it does.
 struct GameEntry {
     void (*registerComponents)() = nullptr;  // every component type scenes may name
     const char* firstScene = "";             // opened when the page address names no scene
@@ -11,7 +12,9 @@ struct GameEntry {
     void (*configureServices)(const char* query) = nullptr;
 };
 
-// Called once by the program's main(), which runs before the page calls web_start.
 void SetGameEntry(GameEntry entry);
 
-}  // namespace platform::web
+// What SetGameEntry stored; an entry with no functions and no first scene before it is called.
+const GameEntry& CurrentGameEntry();
+
+}  // namespace platform
