@@ -40,6 +40,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest build/san
 
 echo "== benchmarks (figures only; nothing is asserted)"
 build/native/game_bench --benchmark_min_time=0.05
+tools/web/bench_web.sh --seconds 1 --runs 1
 
 echo "== browser tests"
 tests/web/run.sh

@@ -41,9 +41,10 @@ export function findChromium() {
   throw new Error('No chromium on PATH; install it (apt-get install chromium) or set CHROMIUM_PATH');
 }
 
-// The play command's own server (tools/web/serve.py) on a free port of 127.0.0.1.
-export async function startServer() {
-  const child = spawn('python3', [path.join(repoRoot, 'tools/web/serve.py'), '--directory', siteDir,
+// The play command's own server (tools/web/serve.py) on a free port of 127.0.0.1, serving the
+// built site or `directory`.
+export async function startServer(directory = siteDir) {
+  const child = spawn('python3', [path.join(repoRoot, 'tools/web/serve.py'), '--directory', directory,
     '--host', '127.0.0.1', '--port', '0', '--quiet'], { stdio: ['ignore', 'pipe', 'inherit'] });
   const lines = createInterface({ input: child.stdout });
   const url = await new Promise((resolve, reject) => {
