@@ -5,6 +5,7 @@
 #include "levels/level1.hpp"
 #include "levels/level2.hpp"
 #include "levels/level3.hpp"
+#include "levels/level4.hpp"
 #include "levels/level_base.hpp"
 #include "levels/level_continue.hpp"
 #include "levels/target_item.hpp"
@@ -31,6 +32,7 @@ void RegisterLevelComponents() {
         .Method("SwitchTitle", &Level1::SwitchTitle);
     Registry::Component<Level2>("Level2").Base<LevelBase>().Field("wolf", &Level2::wolf);
     Registry::Component<Level3>("Level3").Base<LevelBase>().Field("stepper", &Level3::stepper);
+    Registry::Component<Level4>("Level4").Base<LevelBase>().Field("stepper", &Level4::stepper);
 
     Registry::Component<DragItem>("DragItem").Field("level", &DragItem::level);
     Registry::Component<DragItemLv1>("DragItemLv1").Base<DragItem>();

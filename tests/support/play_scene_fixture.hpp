@@ -8,6 +8,7 @@
 
 #include "core/component_registration.hpp"
 #include "core/data.hpp"
+#include "core/game_manager.hpp"
 #include "core/level_manager.hpp"
 #include "platform/data/template_cache.hpp"
 #include "platform/engine/game_object.hpp"
@@ -104,6 +105,13 @@ class PlaySceneFixture : public WorldFixture {
         return object;
     }
 
+    // The level on screen as a T, or nullptr (none on screen, or another kind).
+    template <class T>
+    T* LevelOnScreen() const {
+        const LevelManager* levels = LevelManager::Instance();
+        platform::GameObject* level = levels ? levels->CurrentLevel() : nullptr;
+        return level ? level->GetComponent<T>() : nullptr;
+    }
     // Children named `name` of the level on screen: its marks ("CorrectMark", "WrongMark").
     int MarksOnLevel(const std::string& name) const {
         const LevelManager* levels = LevelManager::Instance();
@@ -112,6 +120,11 @@ class PlaySceneFixture : public WorldFixture {
         for (std::size_t i = 0; level && i < level->ChildCount(); ++i)
             if (level->Child(i)->name() == name) ++count;
         return count;
+    }
+    // Wrong answers the game flow has counted on the level on screen.
+    int ErrorsCounted() const {
+        const GameManager* game = GameManager::Instance();
+        return game ? GameManager::ErrorChances - game->errorCount : 0;
     }
 
     platform::TemplateCache cache{[this](std::string_view path) { return backend.ReadText(path); }};

@@ -318,6 +318,27 @@ export async function awkwardControls(page, queries) {
   return awkward;
 }
 
+// The mouse pressed at `from`, moved to `to` in `steps` moves and released there.
+export async function mouseDrag(page, from, to, steps = 12) {
+  await page.mouse.move(from.x, from.y);
+  await page.mouse.down();
+  for (let s = 1; s <= steps; s++) {
+    await page.mouse.move(from.x + (to.x - from.x) * s / steps, from.y + (to.y - from.y) * s / steps);
+  }
+  await page.mouse.up();
+}
+
+// One finger pressed at `from`, moved to `to` in `steps` moves and lifted there.
+export async function drag(cdp, from, to, steps = 16) {
+  await touch(cdp, 'touchStart', [{ id: 1, ...from }]);
+  await moveFingers(cdp, [1], [from], [to], steps);
+  await touch(cdp, 'touchEnd', [{ id: 1, ...to }]);
+}
+
+// The riddle title once it has typed in `text` whole.
+export const titleShows = (page, text) =>
+  until(page, (t) => game.find('TitleBar/TitleText')[0].text === t && t, text);
+
 // Waits for level `level`'s correct mark and then the success view; returns the summary the
 // success view shows.
 export async function solved(page, level) {
