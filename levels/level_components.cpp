@@ -2,10 +2,12 @@
 
 #include "levels/drag_item.hpp"
 #include "levels/drag_item_lv1.hpp"
+#include "levels/drag_item_lv5.hpp"
 #include "levels/level1.hpp"
 #include "levels/level2.hpp"
 #include "levels/level3.hpp"
 #include "levels/level4.hpp"
+#include "levels/level5.hpp"
 #include "levels/level_base.hpp"
 #include "levels/level_continue.hpp"
 #include "levels/target_item.hpp"
@@ -33,8 +35,13 @@ void RegisterLevelComponents() {
     Registry::Component<Level2>("Level2").Base<LevelBase>().Field("wolf", &Level2::wolf);
     Registry::Component<Level3>("Level3").Base<LevelBase>().Field("stepper", &Level3::stepper);
     Registry::Component<Level4>("Level4").Base<LevelBase>().Field("stepper", &Level4::stepper);
+    Registry::Component<Level5>("Level5")
+        .Base<LevelBase>()
+        .Field("stepper", &Level5::stepper)
+        .Method("Correct", &Level5::Correct);
 
     Registry::Component<DragItem>("DragItem").Field("level", &DragItem::level);
     Registry::Component<DragItemLv1>("DragItemLv1").Base<DragItem>();
+    Registry::Component<DragItemLv5>("DragItemLv5").Base<DragItem>();
     Registry::Component<TargetItem>("TargetItem").Field("IsOccupied", &TargetItem::isOccupied);
 }
