@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/hidden_title.hpp"
 #include "levels/level_base.hpp"
 #include "platform/engine/ref.hpp"
 
@@ -16,8 +17,8 @@ class Level5 : public LevelBase {
 
     // Creation: hides UIManager.titleObject.
     void Awake() override;
-    // Destruction: shows the title again, unless another Level5 has hidden it meanwhile (a
-    // reopened level 5 keeps the title hidden, whichever instance goes first).
+    // Destruction: shows the title again, unless a level that replaced this one has hidden it
+    // too (a reopened level 5 keeps the title hidden, whichever instance goes first).
     void OnDestroy() override;
 
     // A wrong answer at the stepper, whatever it shows.
@@ -26,6 +27,5 @@ class Level5 : public LevelBase {
     void Correct(platform::GameObject* target);
 
   private:
-    // Kept from creation: the title comes back even when the screen goes first.
-    platform::Ref<platform::GameObject> title_;
+    HiddenTitle title_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "levels/hidden_title.hpp"
 #include "levels/level_base.hpp"
-#include "platform/engine/ref.hpp"
 
 // A page without a riddle (the closing page after the last riddle): it never completes and
 // never counts errors. The riddle title is hidden while it is on screen.
@@ -9,12 +9,11 @@ class LevelContinue : public LevelBase {
   public:
     // Creation: hides UIManager.titleObject.
     void Awake() override;
-    // Destruction: shows the title again.
+    // Destruction: shows the title again, unless a level that replaced this one hides it too.
     void OnDestroy() override;
     // Does nothing.
     void CheckWinCondition() override;
 
   private:
-    // Kept from creation: the title comes back even when the screen goes first.
-    platform::Ref<platform::GameObject> title_;
+    HiddenTitle title_;
 };

@@ -98,7 +98,8 @@ TEST_F(Level5Test, TheTitleStaysHiddenWhenLevelFiveReopensAndComesBackAfterwards
     EXPECT_TRUE(Title()->activeSelf());
 }
 
-// Whichever of two level 5s goes first, the title stays hidden while one of them is left.
+// Whichever of two levels without a title goes first, the title stays hidden while one of them
+// is left.
 TEST_F(Level5Test, TheTitleStaysHiddenUntilTheLastLevelFiveGoes) {
     GameObject* first = LevelManager::Instance()->CurrentLevel();
     ASSERT_NE(first, nullptr);
@@ -110,6 +111,16 @@ TEST_F(Level5Test, TheTitleStaysHiddenUntilTheLastLevelFiveGoes) {
     world->Destroy(first);
     EXPECT_FALSE(Title()->activeSelf());
     world->Destroy(second);
+    EXPECT_TRUE(Title()->activeSelf());
+
+    // The closing page has no title either: made before level 5 goes, it keeps it hidden.
+    GameObject* third = world->Instantiate(*level5, UIManager::Instance()->levelTransform.get());
+    const platform::TemplateRef closing = cache.Load("Prefabs/Levels/LevelContinue.json");
+    ASSERT_NE(closing, nullptr);
+    GameObject* page = world->Instantiate(*closing, UIManager::Instance()->levelTransform.get());
+    world->Destroy(third);
+    EXPECT_FALSE(Title()->activeSelf());
+    world->Destroy(page);
     EXPECT_TRUE(Title()->activeSelf());
 }
 
