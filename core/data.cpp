@@ -1,8 +1,11 @@
 #include "core/data.hpp"
 
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <string_view>
 
+#include "core/level_prefab_register.hpp"
 #include "platform/prefs/preference_store.hpp"
 
 namespace {
@@ -43,14 +46,36 @@ std::string NumberedKey(std::string_view prefix, int number) {
 }  // namespace
 
 int Data::LevelIndex() {
-    return platform::Preferences().GetInt(kLevelIndex, kDefaultLevelIndex);
+    platform::PreferenceStore& store = platform::Preferences();
+    const int stored = store.GetInt(kLevelIndex, kDefaultLevelIndex);
+    // Without a level list (outside the play scene) only the lower end is known.
+    const LevelPrefabRegister* levels = LevelPrefabRegister::Existing();
+    const int count = levels ? static_cast<int>(levels->levelPrefabs.size()) : 0;
+    int level = std::clamp(stored, 1, count > 0 ? count : INT_MAX);
+    if (level != stored) {
+        // A level the player has not reached would open nothing: go down to the furthest
+        // one they have (level 1 at worst).
+        while (level > 1 && !GetLevelUnlock(level)) --level;
+        const std::string range = count > 0 ? "1 to " + std::to_string(count) : "1 or more";
+        store.WarnDamaged(kLevelIndex, std::to_string(stored),
+                          "Preference \"LevelIndex\" holds " + std::to_string(stored) +
+                              ", outside the levels " + range + "; read as " +
+                              std::to_string(level));
+    }
+    return level;
 }
 void Data::SetLevelIndex(int value) {
     platform::Preferences().SetInt(kLevelIndex, value);
 }
 
 int Data::Coins() {
-    return platform::Preferences().GetInt(kCoins, kDefaultCoins);
+    platform::PreferenceStore& store = platform::Preferences();
+    const int stored = store.GetInt(kCoins, kDefaultCoins);
+    if (stored >= 0) return stored;
+    store.WarnDamaged(
+        kCoins, std::to_string(stored),
+        "Preference \"Coins\" holds " + std::to_string(stored) + ", a negative balance; read as 0");
+    return 0;
 }
 void Data::SetCoins(int value) {
     platform::Preferences().SetInt(kCoins, value);

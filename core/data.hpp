@@ -30,12 +30,16 @@ class Data {
     // The one key the daily sign-in reads and writes itself (a "yyyyMMdd" string).
     static constexpr std::string_view SignInStartDateKey = "SignInStartDate";
 
-    // The current level: the one the play button opens. 1 when never set; stored unchanged
-    // (it may be one past the last level once that is completed).
+    // The current level: the one the play button opens. 1 when never set. A stored value
+    // outside the levels of the loaded play scene's register (1 to its count, or 1 and up
+    // where no register is loaded) reads as the nearest level the player has unlocked, with
+    // one warning naming the value; what is stored stays as it was until the next write. The
+    // setter stores the value unchanged.
     static int LevelIndex();
     static void SetLevelIndex(int value);
 
-    // The coin balance. 25 when never set; a stored 0 reads as 0. Stored unchanged.
+    // The coin balance. 25 when never set; a stored 0 reads as 0. A stored negative balance
+    // reads as 0, with one warning naming the value. Stored unchanged.
     static int Coins();
     static void SetCoins(int value);
 

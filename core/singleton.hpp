@@ -35,6 +35,19 @@ class Singleton : public platform::Component {
         return FindOrCreate();
     }
 
+    // The manager in use when the loaded scenes hold one, else nullptr: never creates one and
+    // never logs, for code that also runs where the manager's scene is not loaded.
+    static T* Existing() {
+        if (applicationIsQuitting) return nullptr;
+        std::lock_guard<ReentrantLock> guard(_lock);
+        if (T* current = _instance.get()) return current;
+        RegisterReset();
+        platform::World* world = platform::World::CurrentOrNull();
+        if (!world) return nullptr;
+        _instance = world->FindObjectOfType<T>();
+        return _instance.get();
+    }
+
     // Runs when the engine destroys the manager: from then on Instance() answers nullptr.
     void OnDestroy() override {
         RegisterReset();  // a fresh run forgets the flag even if Instance() was never asked

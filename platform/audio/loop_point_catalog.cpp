@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 #include "platform/data/json_error.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
@@ -14,8 +16,9 @@ using nlohmann::json;
 std::optional<float> Seconds(const json& entry, const char* field) {
     const auto it = entry.find(field);
     if (it == entry.end() || !it->is_number()) return std::nullopt;
+    // Seconds a float can hold: 1e39 would turn into infinity.
     const double value = it->get<double>();
-    if (!(value >= 0)) return std::nullopt;
+    if (!(value >= 0 && value <= std::numeric_limits<float>::max())) return std::nullopt;
     return static_cast<float>(value);
 }
 
@@ -54,8 +57,8 @@ const LoopPointCatalog::Table& LoopPointCatalog::Folder(World& world, const std:
             entry.is_object() ? Seconds(entry, "loopEnd") : std::nullopt;
         if (!start || !end) {
             LogError(file + ": \"" + name +
-                     "\" needs \"loopStart\" and \"loopEnd\" in seconds (numbers >= 0); it loops "
-                     "whole");
+                     "\" needs \"loopStart\" and \"loopEnd\" in seconds (finite numbers >= 0); it "
+                     "loops whole");
             continue;
         }
         table[name] = LoopPoints{*start, *end};

@@ -17,6 +17,17 @@ std::optional<std::int32_t> ParseInt(std::string_view text) {
     return value;
 }
 
+// A stored value as a log line quotes it: in double quotes, cut to 40 bytes (at a character
+// boundary, marked with "...") so that a long damaged value keeps the line short.
+std::string QuotedValue(std::string_view text) {
+    constexpr std::size_t longest = 40;
+    if (text.size() <= longest) return "\"" + std::string(text) + "\"";
+    std::size_t cut = longest;
+    // Back off over continuation bytes (10xxxxxx) so no character is split.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return "\"" + std::string(text.substr(0, cut)) + "...\"";
+}
+
 PreferenceStore* installed = nullptr;
 
 PreferenceStore& DefaultStore() {
@@ -36,9 +47,10 @@ std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultV
     if (value->isInt) {
         if (std::optional<std::int32_t> number = ParseInt(value->text)) return *number;
     }
-    LogWarning("Preference \"" + std::string(key) + "\" " +
-               (value->isInt ? "is not a valid 32-bit integer" : "is a string, not an integer") +
-               "; read as the default " + std::to_string(defaultValue));
+    WarnDamaged(key, value->text,
+                "Preference \"" + std::string(key) + "\" holds " + QuotedValue(value->text) +
+                    (value->isInt ? ", not a valid 32-bit integer" : ", a string, not an integer") +
+                    "; read as the default " + std::to_string(defaultValue));
     return defaultValue;
 }
 
@@ -50,13 +62,19 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
     std::optional<PreferenceValue> value = Find(key);
     if (!value) return std::string(defaultValue);
     if (!value->isInt) return std::move(value->text);
-    LogWarning("Preference \"" + std::string(key) +
-               "\" is an integer, not a string; read as the default");
+    WarnDamaged(key, value->text,
+                "Preference \"" + std::string(key) + "\" holds " + QuotedValue(value->text) +
+                    ", an integer, not a string; read as the default");
     return std::string(defaultValue);
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     Store(key, {std::string(value), false});
+}
+
+void PreferenceStore::WarnDamaged(std::string_view key, std::string_view storedText,
+                                  std::string_view message) const {
+    if (warned_.emplace(std::string(key), std::string(storedText)).second) LogWarning(message);
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {

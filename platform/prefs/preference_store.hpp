@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 
@@ -32,12 +34,13 @@ class PreferenceStore {
 
     // The stored integer, or `defaultValue` when the key is absent. A value that is not a
     // 32-bit integer (set as a string, or damaged in storage) also reads as `defaultValue`,
-    // with one warning naming the key. Never writes.
+    // with a warning naming the key and the value (once, see WarnDamaged). Never writes.
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
     void SetInt(std::string_view key, std::int32_t value);
 
     // The stored string, or `defaultValue` when the key is absent. A value set as an integer
-    // also reads as `defaultValue`, with one warning naming the key. Never writes.
+    // also reads as `defaultValue`, with a warning naming the key and the value (once, see
+    // WarnDamaged). Never writes.
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
     // `value` is UTF-8 text; it may hold any character, newlines included.
     void SetString(std::string_view key, std::string_view value);
@@ -49,6 +52,13 @@ class PreferenceStore {
     // Every stored key with its value, sorted by key: what the automation interface shows.
     virtual std::map<std::string, PreferenceValue> Snapshot() const = 0;
 
+    // Logs `message` as a warning the first time this store reports `key` holding
+    // `storedText`; later reports of the same key and value are quiet, so a damaged value
+    // that is read every frame warns once. A new value under the key warns again. For the
+    // reads here and for range checks made where a value is used.
+    void WarnDamaged(std::string_view key, std::string_view storedText,
+                     std::string_view message) const;
+
   protected:
     // The value stored under `key`, as the backend holds it; nullopt when absent. The text
     // of an integer may be anything here (storage can be damaged); the reads check it.
@@ -56,6 +66,10 @@ class PreferenceStore {
     virtual void Store(std::string_view key, PreferenceValue value) = 0;
     virtual void Erase(std::string_view key) = 0;
     virtual void EraseAll() = 0;
+
+  private:
+    // The (key, stored text) pairs already warned about.
+    mutable std::set<std::pair<std::string, std::string>> warned_;
 };
 
 // The store the game reads and writes. Until a backend installs one, a process-wide

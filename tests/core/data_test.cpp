@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/engine/log.hpp"
 #include "platform/prefs/preference_store.hpp"
 #include "platform/prefs/scoped_memory_preferences.hpp"
 
@@ -38,7 +39,7 @@ TEST_F(DataTest, FreshInstallReadsDefaultsAndWritesNothing) {
 }
 
 // Each setter writes exactly its key with the value as given (no range check, flags as 1/0),
-// and the getter reads that value back.
+// and the getter reads that value back (values in range; the next test has the others).
 TEST_F(DataTest, SettersWriteTheirKeyAndGettersReadIt) {
     struct Case {
         std::function<void()> set;
@@ -51,7 +52,6 @@ TEST_F(DataTest, SettersWriteTheirKeyAndGettersReadIt) {
         {[] { Data::SetCoins(0); }, [] { return Data::Coins(); }, "Coins", 0},  // not 25
         {[] { Data::SetCoins(INT_MAX); }, [] { return Data::Coins(); }, "Coins", INT_MAX},
         {[] { Data::SetLevelIndex(31); }, [] { return Data::LevelIndex(); }, "LevelIndex", 31},
-        {[] { Data::SetLevelIndex(-2); }, [] { return Data::LevelIndex(); }, "LevelIndex", -2},
         {[] { Data::SetLevelUnlock(3, false); }, [] { return int{Data::GetLevelUnlock(3)}; },
          "LevelUnlock3", 0},
         {[] { Data::SetLevelUnlock(12, true); }, [] { return int{Data::GetLevelUnlock(12)}; },
@@ -72,6 +72,52 @@ TEST_F(DataTest, SettersWriteTheirKeyAndGettersReadIt) {
         c.set();
         EXPECT_EQ(Store().Snapshot(), (Values{{c.key, Int(c.value)}}));
         EXPECT_EQ(c.get(), c.value);
+    }
+}
+
+// A stored level below 1 or a negative balance reads as the nearest valid value, with one
+// warning naming the key and the value however often it is read; the stored value stays.
+// Outside the play scene there is no level list, so no upper end (the play scene's own
+// table is in tests/core/play_scene_flow_test.cpp).
+TEST_F(DataTest, StoredValuesOutOfRangeReadAsTheNearestValidOne) {
+    struct Case {
+        const char* key;
+        int stored;
+        int read;
+        const char* warning;  // nullptr: none
+    };
+    const Case cases[] = {
+        {"LevelIndex", -3, 1,
+         "Preference \"LevelIndex\" holds -3, outside the levels 1 or more; "
+         "read as 1"},
+        {"LevelIndex", 0, 1,
+         "Preference \"LevelIndex\" holds 0, outside the levels 1 or more; "
+         "read as 1"},
+        {"LevelIndex", INT_MIN, 1,
+         "Preference \"LevelIndex\" holds -2147483648, outside the "
+         "levels 1 or more; read as 1"},
+        {"LevelIndex", 1, 1, nullptr},
+        {"LevelIndex", 999, 999, nullptr},
+        {"Coins", -1, 0, "Preference \"Coins\" holds -1, a negative balance; read as 0"},
+        {"Coins", INT_MIN, 0,
+         "Preference \"Coins\" holds -2147483648, a negative balance; "
+         "read as 0"},
+        {"Coins", 0, 0, nullptr},
+        {"Coins", INT_MAX, INT_MAX, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+        platform::ScopedMemoryPreferences store;  // a store of its own: warnings start afresh
+        store.Store().SetInt(c.key, c.stored);
+        platform::LogCapture log;
+        for (int read = 0; read < 3; ++read) {
+            const int value = std::string(c.key) == "Coins" ? Data::Coins() : Data::LevelIndex();
+            EXPECT_EQ(value, c.read);
+        }
+        EXPECT_EQ(log.Texts(platform::LogLevel::Warning),
+                  c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{});
+        EXPECT_EQ(log.Lines().size(), c.warning ? 1u : 0u);
+        EXPECT_EQ(store.Store().Snapshot(), (Values{{c.key, Int(c.stored)}}));
     }
 }
 

@@ -1,5 +1,8 @@
 // The game flow through the play scene as it ships (assets/Scenes/1_Play.json and its
 // templates), loaded with the program's registrations.
+#include <climits>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,10 +10,14 @@
 #include "core/game_manager.hpp"
 #include "core/level_manager.hpp"
 #include "core/level_prefab_register.hpp"
+#include "core/singleton_registry.hpp"
 #include "levels/level1.hpp"
 #include "levels/level_continue.hpp"
 #include "platform/i18n/localization_token.hpp"
 #include "platform/i18n/localized_text.hpp"
+#include "platform/prefs/scoped_memory_preferences.hpp"
+#include "platform/sdk/analytics/analytics_sdk.hpp"
+#include "platform/sdk/analytics/demo_analytics.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/popups.hpp"
 #include "platform/ui/text.hpp"
@@ -116,6 +123,119 @@ TEST_F(PlaySceneFlowTest, TheCorrectAnswerOpensTheSuccessViewAndNextEntersLevelT
     EXPECT_FALSE(ui->successView->IsVisible());
     EXPECT_EQ(ui->lvToken->value, "2");
     EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
+}
+
+// Progress damaged in storage, as the player meets it: the play scene starts, the play
+// button and the skip button are pressed. Every row leaves a way forward, logs no error and
+// warns once about each damaged key, naming the value; what is stored is kept until the game
+// writes the key. Level numbers are as the level label shows them; Last stands for the
+// closing page, the last level of the register.
+TEST_F(PlaySceneFlowTest, DamagedStoredProgressReadsAsTheNearestValidValue) {
+    using platform::PreferenceStore;
+    Load();
+    const int last = LevelPrefabRegister::LevelCount();
+    ASSERT_GE(last, 2);
+    constexpr int Last = 0;
+    struct Case {
+        const char* name;
+        std::function<void(PreferenceStore&, int last)> store;
+        int levelOnPlay;  // the level label, and the level the play button opens
+        const char* coinLabel;
+        int levelAfterSkip;
+        const char* coinLabelAfterSkip;
+        std::function<std::vector<std::string>(int last)> warnings;
+    };
+    const auto levelWarning = [](const std::string& stored, int readAs) {
+        return [stored, readAs](int last) {
+            return std::vector<std::string>{"Preference \"LevelIndex\" holds " + stored +
+                                            ", outside the levels 1 to " + std::to_string(last) +
+                                            "; read as " + std::to_string(readAs ? readAs : last)};
+        };
+    };
+    const auto warns = [](std::vector<std::string> lines) {
+        return [lines](int) { return lines; };
+    };
+    const Case cases[] = {
+        {"level below 1",
+         [](PreferenceStore& s, int) {
+             s.SetInt("LevelIndex", -3);
+             s.SetInt("Coins", 100);
+         },
+         1, "100", 2, "50", levelWarning("-3", 1)},
+        {"level 0",
+         [](PreferenceStore& s, int) {
+             s.SetInt("LevelIndex", 0);
+             s.SetInt("Coins", 100);
+         },
+         1, "100", 2, "50", levelWarning("0", 1)},
+        {"past the end, closing page reached",
+         [](PreferenceStore& s, int last) {
+             s.SetInt("LevelIndex", 999);
+             s.SetInt("LevelUnlock" + std::to_string(last), 1);
+             s.SetInt("Coins", 100);
+         },
+         Last, "100", Last, "100", levelWarning("999", Last)},
+        {"past the end, only level 1 reached",
+         [](PreferenceStore& s, int) {
+             s.SetInt("LevelIndex", 999);
+             s.SetInt("Coins", 100);
+         },
+         1, "100", 2, "50", levelWarning("999", 1)},
+        {"huge level", [](PreferenceStore& s, int) { s.SetInt("LevelIndex", INT_MAX); }, 1, "25", 1,
+         "25", levelWarning("2147483647", 1)},
+        {"negative coins", [](PreferenceStore& s, int) { s.SetInt("Coins", -50); }, 1, "0", 1, "0",
+         warns({"Preference \"Coins\" holds -50, a negative balance; read as 0"})},
+        {"huge coins", [](PreferenceStore& s, int) { s.SetInt("Coins", INT_MAX); }, 1, "2147483647",
+         2, "2147483597", warns({})},
+        {"coins as text", [](PreferenceStore& s, int) { s.SetString("Coins", "abc"); }, 1, "25", 1,
+         "25",
+         warns({"Preference \"Coins\" holds \"abc\", a string, not an integer; read as the "
+                "default 25"})},
+        {"start counter at its largest value",
+         [](PreferenceStore& s, int) { s.SetInt(platform::AnalyticsSdk::StartCountKey, INT_MAX); },
+         1, "25", 1, "25", warns({})},
+    };
+    const auto number = [last](int level) { return std::to_string(level == Last ? last : level); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A fresh run on a store of its own, so that no warning is remembered from a row before.
+        world.reset();
+        SingletonRegistry::ResetAll();
+        platform::AnalyticsSdk::Reset();
+        platform::ResetDemoAnalytics();
+        platform::ScopedMemoryPreferences store;
+        c.store(store.Store(), last);
+        const auto stored = store.Store().Snapshot();
+        world = std::make_unique<platform::World>(&backend);
+        world->SetSceneSource(cache.MakeSceneSource());
+        log.Clear();
+
+        Load();
+        EXPECT_EQ(ui->lvToken->value, number(c.levelOnPlay));
+        EXPECT_EQ(ui->home_CoinText->text, c.coinLabel);
+        Play();
+        ASSERT_NE(Level(), nullptr) << "the play button opens a level";
+        EXPECT_EQ(Level()->GetComponent<LevelContinue>() != nullptr,
+                  number(c.levelOnPlay) == number(Last));
+        // Reading writes nothing back; the start counter stays at its largest value.
+        for (const auto& [key, value] : stored) {
+            EXPECT_EQ(store.Store().Snapshot().at(key), value) << key;
+        }
+
+        ui->skipButton->Click();
+        RunFor(1.0);
+        EXPECT_EQ(ui->lvToken->value, number(c.levelAfterSkip));
+        EXPECT_EQ(ui->game_CoinText->text, c.coinLabelAfterSkip);
+        ASSERT_NE(Level(), nullptr);
+        EXPECT_EQ(Level()->GetComponent<LevelContinue>() != nullptr,
+                  number(c.levelAfterSkip) == number(Last));
+
+        EXPECT_EQ(log.Texts(LogLevel::Warning), c.warnings(last));
+        EXPECT_TRUE(log.Texts(LogLevel::Error).empty()) << log.Texts(LogLevel::Error).front();
+        EXPECT_GE(store.Store().GetInt(platform::AnalyticsSdk::StartCountKey), 1)
+            << "the start counter never wraps round";
+    }
+    world.reset();
 }
 
 }  // namespace

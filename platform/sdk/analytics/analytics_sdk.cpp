@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <random>
 
 #include "platform/engine/log.hpp"
@@ -62,7 +63,10 @@ AnalyticsStatus AnalyticsSdk::Start(std::string_view appKey, std::string_view ch
     state.started = true;
     state.channel = std::string(channel);
     DeviceId();
-    Preferences().SetInt(StartCountKey, Preferences().GetInt(StartCountKey, 0) + 1);
+    // The count stops at its largest value rather than wrapping round.
+    const std::int32_t starts = Preferences().GetInt(StartCountKey, 0);
+    if (starts < std::numeric_limits<std::int32_t>::max())
+        Preferences().SetInt(StartCountKey, starts + 1);
     OwnLog("started, channel " + state.channel);
     return AnalyticsStatus::Ok();
 }
@@ -79,7 +83,9 @@ AnalyticsStatus AnalyticsSdk::SetLogEnabled(bool enabled) {
 AnalyticsStatus AnalyticsSdk::GetTestDeviceInfo(std::string& info) {
     const State& state = Service();
     if (!state.started) return AnalyticsStatus::Failed("the analytics service is not started");
-    info = nlohmann::json{{"device_id", DeviceId()}, {"channel", state.channel}}.dump();
+    // The stored id may be damaged (not UTF-8); it is shown with U+FFFD instead of failing.
+    info = nlohmann::json{{"device_id", DeviceId()}, {"channel", state.channel}}.dump(
+        -1, ' ', false, nlohmann::json::error_handler_t::replace);
     return AnalyticsStatus::Ok();
 }
 

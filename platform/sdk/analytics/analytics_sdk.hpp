@@ -9,7 +9,8 @@ namespace platform {
 
 // The analytics service, as a demo: started with the game's application key and a channel
 // name, it records locally, in its own storage (keys starting with StoragePrefix), how often
-// it was started and the device's identifier; it sends nothing. Its own log lines start with
+// it was started (a count that stops at the largest 32-bit value) and the device's identifier; it
+// sends nothing. Its own log lines start with
 // "[Analytics]" and appear only while its log output is on. The application key is never
 // written to the log. Calls return at once; process-wide; main thread only.
 class AnalyticsSdk {

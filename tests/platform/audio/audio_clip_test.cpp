@@ -108,4 +108,33 @@ TEST(AudioClipDamagedListTest, BadFilesAndEntriesAreLoggedOnceAndIgnored) {
     EXPECT_NE(errors[1].find("\"bad\""), std::string::npos) << errors[1];
 }
 
+// Loop points are seconds a float can hold: a number past its range would become infinity.
+TEST(AudioClipDamagedListTest, LoopPointsOutsideAFloatsRangeLoopWhole) {
+    struct Case {
+        const char* entry;
+        float loopEnd;  // 0: rejected, loops whole
+    };
+    const Case cases[] = {
+        {R"({"loopStart": 1, "loopEnd": 1e39})", 0},
+        {R"({"loopStart": 1e39, "loopEnd": 2})", 0},
+        {R"({"loopStart": 1, "loopEnd": 1e308})", 0},
+        {R"({"loopStart": -0.5, "loopEnd": 2})", 0},
+        {R"({"loopStart": 1, "loopEnd": 3e38})", 3e38f},
+        {R"({"loopStart": 0, "loopEnd": 2.5})", 2.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        platform::LogCapture log;
+        platform::HeadlessAudioDevice device;
+        device.AddClip("Sounds/tune", 3);
+        platform::HeadlessBackend backend{""};
+        backend.SetFile("Sounds/sounds.json", std::string(R"({"tune": )") + c.entry + "}");
+        platform::World world(&backend);
+        const std::optional<AudioClip> tune = AudioClip::Load(world, "Sounds/tune");
+        ASSERT_TRUE(tune);
+        EXPECT_EQ(tune->loopEnd(), c.loopEnd);
+        EXPECT_EQ(log.Texts(LogLevel::Error).size(), c.loopEnd == 0 ? 1u : 0u);
+    }
+}
+
 }  // namespace

@@ -131,14 +131,20 @@ TEST_P(PreferenceStoreBehaviour, ReadingTheOtherTypeGivesTheDefaultAndOneWarning
     Store().SetInt("Coins", 5);
     PreferenceStore& store = Reopen();
     LogCapture log;
-    EXPECT_EQ(store.GetInt("Name", 7), 7);
-    EXPECT_EQ(store.GetInt("Digits"), 0);
-    EXPECT_EQ(store.GetString("Coins", "none"), "none");
+    // Read as often as a screen would: the warnings come with the first read only.
+    for (int read = 0; read < 6; ++read) {
+        EXPECT_EQ(store.GetInt("Name", 7), 7);
+        EXPECT_EQ(store.GetInt("Digits"), 0);
+        EXPECT_EQ(store.GetString("Coins", "none"), "none");
+    }
     EXPECT_EQ(log.Texts(LogLevel::Warning),
               (std::vector<std::string>{
-                  "Preference \"Name\" is a string, not an integer; read as the default 7",
-                  "Preference \"Digits\" is a string, not an integer; read as the default 0",
-                  "Preference \"Coins\" is an integer, not a string; read as the default"}));
+                  "Preference \"Name\" holds \"abc\", a string, not an integer; read as the "
+                  "default 7",
+                  "Preference \"Digits\" holds \"42\", a string, not an integer; read as the "
+                  "default 0",
+                  "Preference \"Coins\" holds \"5\", an integer, not a string; read as the "
+                  "default"}));
     EXPECT_EQ(log.Lines().size(), 3u);
     // A bad read leaves the value alone.
     EXPECT_EQ(store.GetString("Name"), "abc");
@@ -201,9 +207,48 @@ TEST(PreferenceStoreIntegerText, OnlyAnExactInt32Counts) {
         if (c.value) {
             EXPECT_TRUE(log.Lines().empty());
         } else {
-            EXPECT_EQ(log.Texts(LogLevel::Warning),
-                      (std::vector<std::string>{"Preference \"Key\" is not a valid 32-bit "
-                                                "integer; read as the default -99"}));
+            EXPECT_EQ(
+                log.Texts(LogLevel::Warning),
+                (std::vector<std::string>{"Preference \"Key\" holds \"" + std::string(c.text) +
+                                          "\", not a valid 32-bit integer; read as the "
+                                          "default -99"}));
+        }
+    }
+}
+
+// A damaged value is reported once per key and value however often it is read; another
+// damaged value under the key is reported again. Long values are cut in the line.
+TEST(PreferenceStoreDamagedValue, WarnsOncePerKeyAndValue) {
+    const std::string longValue = std::string(38, 'x') + "签到";  // 44 bytes
+    struct Step {
+        std::string text;
+        const char* warning;  // nullptr: nothing new logged
+    };
+    const Step steps[] = {
+        {"abc",
+         "Preference \"Key\" holds \"abc\", not a valid 32-bit integer; read as the "
+         "default 0"},
+        {"abc", nullptr},
+        {"12abc",
+         "Preference \"Key\" holds \"12abc\", not a valid 32-bit integer; read as "
+         "the default 0"},
+        {"abc", nullptr},
+        {"7", nullptr},
+        {longValue,
+         "Preference \"Key\" holds \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\", "
+         "not a valid 32-bit integer; read as the default 0"},
+    };
+    RawBackend store;
+    LogCapture log;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.text);
+        log.Clear();
+        store.raw = {step.text, true};
+        for (int read = 0; read < 6; ++read) store.GetInt("Key");
+        if (step.warning) {
+            EXPECT_EQ(log.Texts(LogLevel::Warning), std::vector<std::string>{step.warning});
+        } else {
+            EXPECT_TRUE(log.Lines().empty());
         }
     }
 }

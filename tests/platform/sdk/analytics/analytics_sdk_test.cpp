@@ -1,5 +1,6 @@
 #include "platform/sdk/analytics/analytics_sdk.hpp"
 
+#include <climits>
 #include <string>
 
 #include "platform/prefs/preference_store.hpp"
@@ -52,6 +53,26 @@ TEST_F(AnalyticsSdkTest, RecordsEachRunsStartInItsOwnStorage) {
     }
     for (const auto& [key, value] : platform::Preferences().Snapshot())
         EXPECT_TRUE(std::string_view(key).starts_with(AnalyticsSdk::StoragePrefix)) << key;
+}
+
+// Its own storage can be damaged too: the start count stops at its largest value instead of
+// wrapping round, and a device id that is not UTF-8 is shown with U+FFFD, not thrown on.
+TEST_F(AnalyticsSdkTest, DamagedOwnStorageNeitherWrapsNorThrows) {
+    struct Case {
+        int startsBefore;
+        int startsAfter;
+    };
+    for (const Case c : {Case{INT_MAX, INT_MAX}, Case{INT_MAX - 1, INT_MAX}, Case{0, 1}}) {
+        SCOPED_TRACE(c.startsBefore);
+        AnalyticsSdk::Reset();
+        platform::Preferences().SetInt(AnalyticsSdk::StartCountKey, c.startsBefore);
+        platform::Preferences().SetString(AnalyticsSdk::DeviceIdKey, "demo-\xff\xfe");
+        ASSERT_TRUE(AnalyticsSdk::Start(Key, "Quillo").ok);
+        EXPECT_EQ(platform::Preferences().GetInt(AnalyticsSdk::StartCountKey), c.startsAfter);
+        std::string info;
+        ASSERT_TRUE(AnalyticsSdk::GetTestDeviceInfo(info).ok);
+        EXPECT_NE(info.find("demo-\xef\xbf\xbd\xef\xbf\xbd"), std::string::npos) << info;
+    }
 }
 
 TEST_F(AnalyticsSdkTest, OwnLogLinesOnlyWhileSwitchedOn) {
