@@ -46,13 +46,17 @@ async function skipSplashAd(page, file) {
   await gone(page, 'DemoSplashAd');
 }
 
-// The access token and its key from the stored session; both must be there.
+// The access token and its key from the stored session in the page's storage; both must be
+// there, and the automation interface, which any script of the page can call, shows neither.
 async function storedSecrets(page) {
-  const stored = (await page.evaluate(() => game.prefs()))[SESSION_KEY];
+  const stored = await page.evaluate((key) => localStorage.getItem(`riddle-game:${key}`), SESSION_KEY);
   assert.equal(typeof stored, 'string', 'a session is stored after the sign-in');
-  const session = JSON.parse(stored);
+  assert.ok(stored.startsWith('s:'), stored);
+  const session = JSON.parse(stored.slice(2));
   const secrets = [session.kid, session.macKey];
   for (const secret of secrets) assert.ok(typeof secret === 'string' && secret.length >= 8, `secret ${secret}`);
+  const shown = JSON.parse((await page.evaluate(() => game.prefs()))[SESSION_KEY]);
+  assert.deepEqual(shown, { ...session, kid: '(secret)', macKey: '(secret)' });
   return secrets;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/engine/object_query.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/prefs/preference_store.hpp"
+#include "platform/sdk/account/account_sdk.hpp"
 
 namespace platform::web {
 namespace {
@@ -94,6 +95,11 @@ std::string PreferencesJson(const PreferenceStore& store) {
         if (out.size() > 1) out += ',';
         AppendQuoted(out, key);
         out += ':';
+        // Any script of the page can read this: the account's token stays inside.
+        if (key == AccountSdk::SessionKey && !value.isInt) {
+            AppendQuoted(out, AccountSdk::MaskSecrets(value.text));
+            continue;
+        }
         // A damaged integer is shown as the text it holds.
         std::int32_t parsed = 0;
         const char* end = value.text.data() + value.text.size();

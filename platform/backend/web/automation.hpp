@@ -18,7 +18,8 @@ namespace platform::web {
 // for an object without a shape; text the text it shows, or null.
 std::string FindObjectsJson(const World& world, std::string_view query);
 
-// The store as one object: integers as numbers, strings as strings.
+// The store as one object: integers as numbers, strings as strings; the account session
+// with its secrets masked (AccountSdk::MaskSecrets).
 std::string PreferencesJson(const PreferenceStore& store);
 
 }  // namespace platform::web

@@ -245,4 +245,13 @@ std::optional<AccountProfile> AccountSdk::StoredProfile() {
     return session->profile;
 }
 
+std::string AccountSdk::MaskSecrets(std::string_view storedSession) {
+    nlohmann::json stored = nlohmann::json::parse(storedSession, nullptr, false);
+    if (stored.is_discarded() || !stored.is_object()) return std::string(MaskedSecret);
+    for (const char* secret : {"kid", "macKey"}) {
+        if (stored.contains(secret)) stored[secret] = MaskedSecret;
+    }
+    return stored.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 }  // namespace platform

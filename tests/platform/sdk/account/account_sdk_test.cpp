@@ -1,5 +1,7 @@
 #include "platform/sdk/account/account_sdk.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -117,6 +119,38 @@ TEST_F(AccountSdkTest, ADamagedSessionReadsAsSignedOut) {
     ASSERT_TRUE(stored && stored->ok());
     EXPECT_FALSE(stored->value);
     EXPECT_TRUE(log.Contains("[Account] the stored session is damaged"));
+}
+
+// What may be shown outside the service (the page's automation interface) never holds the
+// token: a real session keeps its profile and loses kid and macKey; damaged text goes whole.
+TEST_F(AccountSdkTest, MaskedSessionsShowNoSecret) {
+    const AccountProfile profile = AccountSdk::SignInDemoPlayer();
+    const std::string session = platform::Preferences().GetString(AccountSdk::SessionKey);
+    const nlohmann::json real = nlohmann::json::parse(session);
+    const std::string masked = AccountSdk::MaskSecrets(session);
+    const nlohmann::json shown = nlohmann::json::parse(masked);
+    EXPECT_EQ(shown.at("kid"), AccountSdk::MaskedSecret);
+    EXPECT_EQ(shown.at("macKey"), AccountSdk::MaskedSecret);
+    EXPECT_EQ(shown.at("unionId"), profile.unionId);
+    EXPECT_EQ(shown.at("name"), profile.name);
+    for (const char* secret : {"kid", "macKey"}) {
+        EXPECT_EQ(masked.find(real.at(secret).get<std::string>()), std::string::npos) << secret;
+    }
+
+    struct Case {
+        const char* stored;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {R"({"kid": 3)", "(secret)"},
+        {R"(["kid", "k-1", "macKey", "m-1"])", "(secret)"},
+        {R"("macKey m-1")", "(secret)"},
+        {R"({"macKey": {"nested": "m-1"}, "name": "x"})", R"j({"macKey":"(secret)","name":"x"})j"},
+        {R"({"name": "x"})", R"({"name":"x"})"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AccountSdk::MaskSecrets(c.stored), c.shown) << c.stored;
+    }
 }
 
 TEST_F(AccountSdkTest, TheDialogKeepsFingersFromTheGameUiBelow) {
