@@ -118,7 +118,8 @@ test('the security policy allows only the page\'s own scripts and WebAssembly', 
       } catch {
         evaluated = false;
       }
-      setTimeout(() => resolve({ violations: violations.sort(), ran: window.inlineRan === true, evaluated }), 100);
+      // Each refusal is reported once per copy of the policy (the header and the meta tag).
+      setTimeout(() => resolve({ violations: [...new Set(violations)].sort(), ran: window.inlineRan === true, evaluated }), 100);
     }, 0);
   }));
   assert.deepEqual(refused, { violations: ['eval', 'inline'], ran: false, evaluated: false });

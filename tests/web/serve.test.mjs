@@ -1,12 +1,14 @@
 // The play command's static server (tools/web/serve.py): prints its address, serves wasm with
-// the type browsers compile it under, and serves HTTPS with a certificate it makes itself.
+// the type browsers compile it under, sends the page's security policy as a header, and
+// serves HTTPS with a certificate it makes itself.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { get as httpsGet } from 'node:https';
 import path from 'node:path';
 import { createInterface } from 'node:readline';
 import { test } from 'node:test';
-import { repoRoot, siteDir } from './support/harness.mjs';
+import { launchBrowser, openGame, phonePage, repoRoot, siteDir } from './support/harness.mjs';
 
 async function serve(args) {
   const child = spawn('python3', [path.join(repoRoot, 'tools/web/serve.py'), '--directory', siteDir,
@@ -55,6 +57,36 @@ test('serves HTTPS with a certificate made on the spot', async () => {
     assert.equal(response.type, 'application/wasm');
     assert.match(response.cert.subjectaltname, /IP Address:127\.0\.0\.1/);
   } finally {
+    await server.stop();
+  }
+});
+
+test('every file carries the page\'s own security policy and nosniff, and the game runs under them', async () => {
+  const server = await serve(['--host', '127.0.0.1', '--port', '0']);
+  const browser = await launchBrowser();
+  try {
+    const html = readFileSync(path.join(siteDir, 'index.html'), 'utf8');
+    const declared = html.match(/http-equiv="Content-Security-Policy" content="([^"]+)"/)[1];
+    assert.match(declared, /default-src 'none'/);
+    for (const file of ['', 'main.js', 'game.wasm', 'style.css']) {
+      const response = await fetch(new URL(file, server.address));
+      assert.equal(response.status, 200, file);
+      assert.equal(response.headers.get('content-security-policy'), declared, file);
+      assert.equal(response.headers.get('x-content-type-options'), 'nosniff', file);
+      await response.arrayBuffer();
+    }
+
+    // The whole start-up, every script and the wasm, passes both; the harness reports any
+    // policy violation as a console error.
+    const { context, page, problems } = await phonePage(browser);
+    const served = [];
+    page.on('response', (response) => served.push(response.headers()['content-security-policy']));
+    await openGame(page, server.address, { scene: '1_Play' });
+    assert.ok(served.length >= 4 && served.every((policy) => policy === declared), `${served.length} files`);
+    assert.deepEqual(problems, []);
+    await context.close();
+  } finally {
+    await browser.close();
     await server.stop();
   }
 });

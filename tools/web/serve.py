@@ -5,6 +5,9 @@ and a phone on the same network reaches this machine by an address that is not o
 
 Prints the address as http://HOST:PORT/ (https:// with --https) once it is listening; with
 --port 0 the system picks a free port and the printed address says which.
+
+Every response carries the page's security policy as a header (the one its index.html
+declares in a meta tag, so the two never differ) and X-Content-Type-Options: nosniff.
 """
 
 import argparse
@@ -12,6 +15,7 @@ import functools
 import http.server
 import ipaddress
 import os
+import re
 import socket
 import ssl
 import subprocess
@@ -29,13 +33,35 @@ TYPES = {
 }
 
 
+POLICY_META = re.compile(
+    r'<meta\s+http-equiv="Content-Security-Policy"\s+content="([^"]+)"', re.IGNORECASE)
+
+
+def page_policy(directory):
+    """The Content-Security-Policy that the served index.html declares in its meta tag."""
+    page = os.path.join(directory, "index.html")
+    try:
+        with open(page, encoding="utf-8") as file:
+            match = POLICY_META.search(file.read())
+    except OSError as error:
+        sys.exit(f"serve.py: cannot read {page}: {error.strerror}")
+    if not match:
+        sys.exit(f"serve.py: {page} declares no Content-Security-Policy meta tag")
+    return match.group(1)
+
+
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
     quiet = False
+    policy = None
 
     def end_headers(self):
         # A rebuilt game is picked up by a reload.
         self.send_header("Cache-Control", "no-cache")
+        # The meta tag alone leaves the policy to the page; the header also covers every file,
+        # and browsers take each file as the type it is served with, never a guessed one.
+        self.send_header("Content-Security-Policy", self.policy)
+        self.send_header("X-Content-Type-Options", "nosniff")
         super().end_headers()
 
     def log_message(self, format, *args):
@@ -92,6 +118,7 @@ def main():
     args = parser.parse_args()
 
     Handler.quiet = args.quiet
+    Handler.policy = page_policy(args.directory)
     handler = functools.partial(Handler, directory=os.path.abspath(args.directory))
     server_class = http.server.ThreadingHTTPServer
     if ":" in args.host:
