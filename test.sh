@@ -38,6 +38,9 @@ configure build/sanitize -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON
 cmake --build build/sanitize -j "$jobs" --target game_tests
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest build/sanitize
 
+echo "== fuzzers, a short run (tests/fuzz/run.sh --seconds S runs them for longer)"
+tests/fuzz/run.sh
+
 echo "== benchmarks (figures only; nothing is asserted)"
 build/native/game_bench --benchmark_min_time=0.05
 tools/web/bench_web.sh --seconds 1 --runs 1
