@@ -35,8 +35,13 @@ run_ctest build/native
 
 echo "== native tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 configure build/sanitize -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON
-cmake --build build/sanitize -j "$jobs" --target game_tests
+cmake --build build/sanitize -j "$jobs" --target game_tests game_runner
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest build/sanitize
+
+echo "== soak: ten minutes of random play under the sanitizers (the README has the long one)"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    build/sanitize/game_runner --soak --seed 1 --frames 36000 --assets assets |
+    grep -Ev "^soak: part|^frame [0-9]+ (warning|error \(by design\)):"
 
 echo "== fuzzers, a short run (tests/fuzz/run.sh --seconds S runs them for longer)"
 tests/fuzz/run.sh

@@ -25,24 +25,31 @@ Rect Union(const Rect& a, const Rect& b) {
 
 }  // namespace
 
+std::optional<Rect> ScreenRectOf(const World& world, const GameObject& object) {
+    std::optional<Rect> rect;
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        const Component* component = object.ComponentAt(i);
+        if (component->IsDestroyed()) continue;
+        if (auto bounds = component->WorldBounds()) {
+            const Vec3 low = world.camera().WorldToScreenPoint({bounds->x, bounds->y});
+            const Vec3 high = world.camera().WorldToScreenPoint(
+                {bounds->x + bounds->width, bounds->y + bounds->height});
+            const Rect onScreen{low.x, low.y, high.x - low.x, high.y - low.y};
+            rect = rect ? Union(*rect, onScreen) : onScreen;
+        }
+    }
+    return rect;
+}
+
 std::vector<ObjectDescription> DescribeObjects(const World& world, std::string_view query) {
     std::vector<ObjectDescription> found;
     world.VisitObjects([&](GameObject* object) {
         if (!Matches(*object, query)) return true;
         ObjectDescription description{object->Path(), object->name(), object->activeInHierarchy(),
-                                      std::nullopt, std::nullopt};
-        for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
+                                      ScreenRectOf(world, *object), std::nullopt};
+        for (std::size_t i = 0; i < object->ComponentCount() && !description.text; ++i) {
             const Component* component = object->ComponentAt(i);
-            if (component->IsDestroyed()) continue;
-            if (auto bounds = component->WorldBounds()) {
-                const Vec3 low = world.camera().WorldToScreenPoint({bounds->x, bounds->y});
-                const Vec3 high = world.camera().WorldToScreenPoint(
-                    {bounds->x + bounds->width, bounds->y + bounds->height});
-                const Rect onScreen{low.x, low.y, high.x - low.x, high.y - low.y};
-                description.screenRect =
-                    description.screenRect ? Union(*description.screenRect, onScreen) : onScreen;
-            }
-            if (!description.text) description.text = component->ShownText();
+            if (!component->IsDestroyed()) description.text = component->ShownText();
         }
         found.push_back(std::move(description));
         return true;

@@ -9,6 +9,7 @@
 
 namespace platform {
 
+class GameObject;
 class World;
 
 // What test automation and tools may learn about an object.
@@ -20,9 +21,12 @@ struct ObjectDescription {
     std::optional<std::string> text;  // the text it shows, if any
 };
 
+// The union of what the object's components report as their world bounds, projected by the
+// main camera into screen pixels (y from the bottom edge); none when no component has bounds.
+std::optional<Rect> ScreenRectOf(const World& world, const GameObject& object);
+
 // The objects (inactive ones included) whose name equals `query` or whose path ends with
-// "/" + `query` (or equals it), in hierarchy order. The rectangle is the union of what the
-// object's components report as their world bounds, projected by the main camera.
+// "/" + `query` (or equals it), in hierarchy order, with ScreenRectOf as their rectangle.
 std::vector<ObjectDescription> DescribeObjects(const World& world, std::string_view query);
 
 }  // namespace platform

@@ -3,6 +3,10 @@
 //
 //   game_runner [--scene NAME] [--frames N] [--assets DIR] [--seconds-per-frame S]
 //               [--prefs FILE] [--fresh]
+//   game_runner --soak [--seed N] [--frames N] [--assets DIR] [--seconds-per-frame S]
+//
+// --soak plays the game with random input from a fresh install, checking it every frame
+// (tools/runner/soak.hpp); the same seed plays the same run. It exits 1 on any fault.
 //
 // The player's progress persists between runs in FILE (by default game_runner_prefs.jsonl
 // beside the program, so in the build folder); --fresh starts from a fresh install.
@@ -21,6 +25,7 @@
 #include "platform/data/template_cache.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
+#include "tools/runner/soak.hpp"
 
 namespace {
 
@@ -44,11 +49,14 @@ struct Options {
     std::string assets = "assets";
     std::string prefs;  // empty: the default beside the program
     bool fresh = false;
+    bool soak = false;
+    unsigned long long seed = 1;
 };
 
 constexpr const char* kUsage =
     "usage: game_runner [--scene NAME] [--frames N] [--assets DIR] [--seconds-per-frame S] "
-    "[--prefs FILE] [--fresh]\n";
+    "[--prefs FILE] [--fresh]\n"
+    "       game_runner --soak [--seed N] [--frames N] [--assets DIR] [--seconds-per-frame S]\n";
 
 // The progress file beside the program, wherever it was started from.
 std::string DefaultPrefsPath(const char* program) {
@@ -71,6 +79,10 @@ bool Parse(int argc, char** argv, Options& options) {
             options.prefs = argv[++i];
         } else if (arg == "--fresh") {
             options.fresh = true;
+        } else if (arg == "--soak") {
+            options.soak = true;
+        } else if (arg == "--seed" && hasValue) {
+            options.seed = std::strtoull(argv[++i], nullptr, 10);
         } else {
             std::fputs(kUsage, stderr);
             return false;
@@ -85,6 +97,8 @@ bool Parse(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) return 2;
+    if (options.soak)
+        return RunSoak({options.seed, options.frames, options.secondsPerFrame, options.assets});
 
     PrintingSink sink;
     platform::HeadlessBackend backend(options.assets);

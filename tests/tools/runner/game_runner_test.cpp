@@ -85,6 +85,24 @@ TEST(GameRunner, ProgressFileDefaultsToOneBesideTheProgram) {
     EXPECT_TRUE(std::filesystem::exists(expected));
 }
 
+// A soak is played from its seed: the same seed plays the same run (the same faults, frames,
+// gestures and answers), another seed another one. The soak itself passes on the game.
+TEST(GameRunner, ASoakReplaysFromItsSeed) {
+    const auto summary = [](const RunnerRun& run) {
+        const std::size_t at = run.output.rfind("\nsoak: ");
+        const std::size_t heap = run.output.find("; heap", at);
+        return at == std::string::npos ? std::string() : run.output.substr(at, heap - at);
+    };
+    const RunnerRun first = RunPlayScene("--soak --seed 5 --frames 3000");
+    const RunnerRun again = RunPlayScene("--soak --seed 5 --frames 3000");
+    const RunnerRun other = RunPlayScene("--soak --seed 6 --frames 3000");
+    EXPECT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_NE(first.output.find("soak: seed 5, 3000 frames"), std::string::npos) << first.output;
+    EXPECT_NE(summary(first).find("3000 frames, "), std::string::npos) << first.output;
+    EXPECT_EQ(summary(first), summary(again));
+    EXPECT_NE(summary(first), summary(other));
+}
+
 TEST(GameRunner, UnknownArgumentPrintsTheUsage) {
     const RunnerRun run = RunPlayScene("--no-such-flag");
     EXPECT_EQ(run.exitCode, 2);
