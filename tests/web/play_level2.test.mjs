@@ -4,14 +4,11 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  center, findOne, frames, moveFingers, phonePage, playLevel, screenshot, sharedBrowser, shown, tap, touch, until,
+  DESKTOP, assertNoErrors, awkwardControls, center, findOne, frames, moveFingers, phonePage, playLevel, screenshot,
+  sharedBrowser, shown, solved, tap, titleShows, touch,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
-
-// Problems the page logged: errors, and pictures or texts it could not find.
-const logged = (page) => page.evaluate(() => game.log().filter((l) => l.level === 'error' ||
-  (l.level === 'warning' && /sprite|Localization/.test(l.text))));
 
 const wrongMarks = (page) => page.evaluate(() => game.find('Level2/WrongMark').filter((o) => o.active).length);
 
@@ -23,7 +20,8 @@ for (const [locale, title, summary] of [
     const { context, page, cdp, problems } = await phonePage(shared.browser, { locale });
     await playLevel(page, shared.url, 2);
     const wolf = await shown(page, 'Level2/Wolf');
-    await until(page, (t) => game.find('PlayView/TitleBar/TitleText')[0].text === t, title);
+    await titleShows(page, title);
+    assert.deepEqual(await awkwardControls(page, ['Level2/Wolf', 'Level2/Bow', 'Level2/Candy']), []);
     await frames(page, 40);
     await screenshot(page, `play-level2-${locale}.png`);
 
@@ -42,17 +40,15 @@ for (const [locale, title, summary] of [
     await shown(page, 'Level2/CorrectMark');
     const small = await findOne(page, 'Level2/Wolf');
     assert.ok(small.rect.w < wolf.rect.w * 0.47, `the wolf is ${small.rect.w} wide, was ${wolf.rect.w}`);
-    await shown(page, 'SuccessView/Card/NextButton');
-    assert.match((await findOne(page, 'SuccessView/Card/Summary')).text, summary);
+    assert.match(await solved(page, 2), summary);
     assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 3);
-    assert.deepEqual(await logged(page), []);
-    assert.deepEqual(problems, []);
+    await assertNoErrors(page, problems);
     await context.close();
   });
 }
 
 test('level 2 on a desktop: the wheel up makes him bigger (wrong), the wheel down solves it', async () => {
-  const context = await shared.browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const context = await shared.browser.newContext(DESKTOP);
   const page = await context.newPage();
   await playLevel(page, shared.url, 2);
   const wolf = center((await shown(page, 'Level2/Wolf')).rect);
@@ -63,10 +59,9 @@ test('level 2 on a desktop: the wheel up makes him bigger (wrong), the wheel dow
   assert.equal(await wrongMarks(page), 1);
 
   for (let i = 0; i < 12; i++) await page.mouse.wheel(0, 100);
-  await shown(page, 'Level2/CorrectMark');
-  await shown(page, 'SuccessView/Card/NextButton');
+  await solved(page, 2);
   await frames(page, 30);
   await screenshot(page, 'success-level2-desktop.png');
-  assert.deepEqual(await logged(page), []);
+  await assertNoErrors(page, []);
   await context.close();
 });

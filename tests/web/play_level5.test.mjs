@@ -4,13 +4,11 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  center, findOne, frames, moveFingers, phonePage, playLevel, screenshot, sharedBrowser, shown, tap, touch, until,
+  DESKTOP, assertNoErrors, awkwardControls, center, drag, findOne, frames, mouseDrag, phonePage, playLevel,
+  screenshot, sharedBrowser, shown, solved, tap, until,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
-
-const logged = (page) => page.evaluate(() => game.log().filter((l) => l.level === 'error' ||
-  (l.level === 'warning' && /sprite|Localization/.test(l.text))));
 
 for (const [locale, question, summary] of [
   ['zh-CN', '题目去哪儿了？', /题目掉下来了/],
@@ -22,42 +20,32 @@ for (const [locale, question, summary] of [
     const fallen = await shown(page, 'Level5/FallenQuestion');
     assert.equal((await findOne(page, 'Level5/FallenQuestion/Text')).text, question);
     await until(page, () => game.find('PlayView/TitleBar').every((o) => !o.active));
+    const stepper = 'Level5/Board/StepperSlot/Stepper';
+    assert.deepEqual(await awkwardControls(page,
+      [`${stepper}/Minus`, `${stepper}/Plus`, 'Level5/Board/CheckButton', 'Level5/FallenQuestion']), []);
     await frames(page, 40);
     await screenshot(page, `play-level5-${locale}.png`);
 
     // The obvious try: a number and the check button.
-    await tap(page, 'Level5/Board/StepperSlot/Stepper/Plus');
+    await tap(page, `${stepper}/Plus`);
     await tap(page, 'Level5/Board/CheckButton');
     await shown(page, 'Level5/WrongMark');
 
     // The question, picked up from the floor and put back at the top.
-    const slot = await findOne(page, 'Level5/TitleSlot');
-    const from = center(fallen.rect);
-    const to = center(slot.rect);
-    await touch(cdp, 'touchStart', [{ id: 1, ...from }]);
-    await moveFingers(cdp, [1], [from], [to], 16);
-    await touch(cdp, 'touchEnd', [{ id: 1, ...to }]);
-    await shown(page, 'Level5/CorrectMark');
-    await shown(page, 'SuccessView/Card/NextButton');
-    assert.match((await findOne(page, 'SuccessView/Card/Summary')).text, summary);
-    assert.deepEqual(await logged(page), []);
-    assert.deepEqual(problems, []);
+    await drag(cdp, center(fallen.rect), center((await findOne(page, 'Level5/TitleSlot')).rect));
+    assert.match(await solved(page, 5), summary);
+    await assertNoErrors(page, problems);
     await context.close();
   });
 }
 
 test('level 5 on a desktop: the mouse drags the question back into place', async () => {
-  const context = await shared.browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const context = await shared.browser.newContext(DESKTOP);
   const page = await context.newPage();
   await playLevel(page, shared.url, 5);
   const from = center((await shown(page, 'Level5/FallenQuestion')).rect);
-  const to = center((await findOne(page, 'Level5/TitleSlot')).rect);
-  await page.mouse.move(from.x, from.y);
-  await page.mouse.down();
-  await page.mouse.move(to.x, to.y, { steps: 16 });
-  await page.mouse.up();
-  await shown(page, 'Level5/CorrectMark');
-  await shown(page, 'SuccessView/Card/NextButton');
-  assert.deepEqual(await logged(page), []);
+  await mouseDrag(page, from, center((await findOne(page, 'Level5/TitleSlot')).rect), 16);
+  await solved(page, 5);
+  await assertNoErrors(page, []);
   await context.close();
 });
