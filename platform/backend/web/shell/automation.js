@@ -12,9 +12,16 @@
 //   game.prefs()        the preference store as an object (integers as numbers)
 //   game.audio()        the sound: {state of the AudioContext, unlocked, oneShots started,
 //                       players: {id: {clip, state, loop}}}
+//   game.renderCheck(tolerance)
+//                       the canvas next to the last draw list drawn whole and afresh, without
+//                       cached pictures: {pixels, differing, largest, where, sprites}, differing counting the
+//                       pixels where a colour channel differs by more than `tolerance` (0-255)
+//                       and `where` their box in device pixels; `sprites` cached pictures
 //
 // Tests find things with it and then touch, click and tilt where a player would; nothing here
 // plays the game or changes it.
+import { offscreenCanvas } from './renderer.js';
+
 export function installAutomation({ module, readString, withString, canvas, log, audio, renderer }) {
   const state = { ready: false, firstFrameMs: null, frames: 0 };
   const call = (name, ...args) => readString(module[name](...args));
@@ -46,6 +53,28 @@ export function installAutomation({ module, readString, withString, canvas, log,
     log: () => log.map((line) => ({ ...line })),
     prefs: () => JSON.parse(call('_web_prefs')),
     audio: () => audio.describe(),
+    renderCheck(tolerance) {
+      const plain = offscreenCanvas(canvas.width, canvas.height);
+      renderer.drawPlain(plain);
+      const pixels = (c) => c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+      const a = pixels(canvas);
+      const b = pixels(plain);
+      let differing = 0;
+      let largest = 0;
+      const where = [Infinity, Infinity, -Infinity, -Infinity];
+      for (let k = 0; k < a.length; k += 4) {
+        const d = Math.max(Math.abs(a[k] - b[k]), Math.abs(a[k + 1] - b[k + 1]), Math.abs(a[k + 2] - b[k + 2]));
+        if (d > tolerance) {
+          differing++;
+          const x = (k / 4) % canvas.width;
+          const y = Math.floor(k / 4 / canvas.width);
+          where.splice(0, 4, Math.min(where[0], x), Math.min(where[1], y), Math.max(where[2], x), Math.max(where[3], y));
+        }
+        if (d > largest) largest = d;
+      }
+      // `where`: the device-pixel box of the differing pixels.
+      return { pixels: a.length / 4, differing, largest, where: differing ? where : null, sprites: renderer.sprites.size };
+    },
   };
   Object.defineProperty(window, 'game', { value: Object.freeze(game), configurable: false });
   return {

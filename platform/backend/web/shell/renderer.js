@@ -121,13 +121,76 @@ export function layoutLines(text, wrap, maxWidth, measure) {
   return lines;
 }
 
+// Pixels of cached pictures kept at most (4 bytes each), and pixels around a command's box that
+// its anti-aliasing, strokes and glyph ink may touch.
+const SPRITE_BUDGET = 16 * 1024 * 1024;
+const MARGIN = 3;
+// A redraw covering more of the canvas than this is done whole.
+const FULL_SHARE = 0.6;
+
+function sameRecord(a, i, b, j) {
+  for (let k = 0; k < FLOATS_PER_COMMAND; k++) {
+    if (a[i + k] !== b[j + k]) return false;
+  }
+  return true;
+}
+
+function sameBytes(a, b) {
+  if (a.length !== b.length) return false;
+  for (let k = 0; k < a.length; k++) {
+    if (a[k] !== b[k]) return false;
+  }
+  return true;
+}
+
+// The device-pixel box [x0, y0, x1, y1] covering the points (±hx, ±hy) through `m`, widened by
+// `margin` and rounded out to whole pixels.
+function boxThrough(m, hx, hy, margin) {
+  const ex = Math.abs(m[0] * hx) + Math.abs(m[2] * hy) + margin;
+  const ey = Math.abs(m[1] * hx) + Math.abs(m[3] * hy) + margin;
+  return [Math.floor(m[4] - ex), Math.floor(m[5] - ey), Math.ceil(m[4] + ex), Math.ceil(m[5] + ey)];
+}
+
+const overlaps = (a, b) => a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+const union = (a, b) => [Math.min(a[0], b[0]), Math.min(a[1], b[1]), Math.max(a[2], b[2]), Math.max(a[3], b[3])];
+const area = (a) => Math.max(0, a[2] - a[0]) * Math.max(0, a[3] - a[1]);
+
+// Rectangles that changed, merged where they touch, at most a few (beyond that, one).
+function addDamage(rects, box) {
+  let merged = box;
+  for (let k = rects.length - 1; k >= 0; k--) {
+    if (overlaps(rects[k], merged)) {
+      merged = union(rects[k], merged);
+      rects.splice(k, 1);
+      k = rects.length;
+    }
+  }
+  rects.push(merged);
+  if (rects.length > 8) rects.splice(0, rects.length, rects.reduce(union));
+}
+
+// A canvas off the page that draws text as the page's canvas does: fonts are chosen by the
+// language, and a canvas outside the document has none of its own.
+export function offscreenCanvas(width, height) {
+  const canvas = document.createElement('canvas');
+  canvas.width = width;
+  canvas.height = height;
+  canvas.lang = document.documentElement.lang;
+  const context = canvas.getContext('2d');
+  if ('lang' in context) context.lang = document.documentElement.lang;
+  return canvas;
+}
+
 export class Renderer {
   // assetUrl(path) -> the URL of a file under assets/; onWarning(text) for a missing image.
-  constructor(canvas, { assetUrl, onWarning }) {
+  // With `cached` false every frame is drawn whole and every picture and text afresh (the
+  // plain path the cached one is checked against).
+  constructor(canvas, { assetUrl, onWarning, cached = true }) {
     this.canvas = canvas;
     this.context = canvas.getContext('2d', { alpha: false });
     this.assetUrl = assetUrl;
     this.onWarning = onWarning;
+    this.cached = cached;
     this.records = new Float32Array(0);
     this.strings = new Uint8Array(0);
     this.sources = [];
@@ -137,25 +200,45 @@ export class Renderer {
     this.layouts = new Map();
     this.glyphs = new Map();
     this.tints = new Map();
+    // Pictures, glyphs and texts rasterized at their place on the pixel grid, by what they
+    // show; `seen` notes what was drawn once, so that only what is drawn twice the same way
+    // (not what moves) is kept.
+    this.sprites = new Map();
+    this.spritePixels = 0;
+    this.seen = new Set();
+    // What the canvas shows: the list last drawn and each command's device-pixel box; null
+    // when the whole canvas must be drawn again.
+    this.shown = null;
     this.dirty = false;
     this.drawCount = 0;
   }
 
   // The engine's new draw list (views into wasm memory, copied here).
   present(records, strings, r, g, b, a) {
+    const last = this.records;
+    const lastSources = this.sources;
+    const sameTable = sameBytes(strings, this.strings);
     this.records = records.slice();
-    this.strings = strings.slice();
+    if (!sameTable) this.strings = strings.slice();
     this.sources = [];
-    for (let i = 0; i < this.records.length; i += FLOATS_PER_COMMAND) {
+    for (let i = 0, n = 0; i < this.records.length; i += FLOATS_PER_COMMAND, n++) {
       const offset = this.records[i + 22];
-      this.sources.push(decoder.decode(this.strings.subarray(offset, offset + this.records[i + 23])));
+      const length = this.records[i + 23];
+      if (sameTable && i < last.length && last[i + 22] === offset && last[i + 23] === length) {
+        this.sources.push(lastSources[n]);
+      } else {
+        this.sources.push(decoder.decode(this.strings.subarray(offset, offset + length)));
+      }
     }
-    this.clear = css(r, g, b, a);
+    const clear = css(r, g, b, a);
+    if (clear !== this.clear) this.shown = null;
+    this.clear = clear;
     this.dirty = true;
   }
 
   setViewport(scale, x, y, width, height) {
     this.view = { scale, x, y, width, height };
+    this.shown = null;
     this.dirty = true;
   }
 
@@ -164,10 +247,13 @@ export class Renderer {
     if (this.canvas.width === width && this.canvas.height === height) return;
     this.canvas.width = width;
     this.canvas.height = height;
+    this.shown = null;
     this.dirty = true;
   }
 
+  // Everything is drawn again on the next frame.
   markDirty() {
+    this.shown = null;
     this.dirty = true;
   }
 
@@ -175,38 +261,174 @@ export class Renderer {
   drawIfDirty() {
     if (!this.dirty || !this.view) return false;
     this.dirty = false;
-    this.draw();
-    return true;
+    return this.draw();
   }
 
+  // Draws the last list on the canvas: whole, or only where it differs from what the canvas
+  // shows. Returns whether a pixel was painted.
   draw() {
     const ctx = this.context;
     const { width, height } = this.canvas;
+    const r = this.records;
+    const count = r.length / FLOATS_PER_COMMAND;
+    const matrices = new Array(count);
+    const boxes = new Array(count);
+    const shown = this.cached ? this.shown : null;
+    for (let i = 0, n = 0; n < count; i += FLOATS_PER_COMMAND, n++) {
+      matrices[n] = this.matrix(r, i, height);
+      const same = shown && n < shown.boxes.length && sameRecord(r, i, shown.records, i) &&
+        this.sources[n] === shown.sources[n];
+      boxes[n] = same ? shown.boxes[n] : this.boxOf(ctx, r, i, matrices[n], this.sources[n]);
+    }
     const view = this.view;
+    const viewBox = [Math.floor(view.x), Math.floor(height - view.y - view.height),
+      Math.ceil(view.x + view.width), Math.ceil(height - view.y)];
+    let damage = null;
+    if (shown) {
+      damage = [];
+      const shownCount = shown.boxes.length;
+      for (let n = 0; n < Math.max(count, shownCount); n++) {
+        if (n < count && n < shownCount && boxes[n] === shown.boxes[n]) continue;
+        for (const box of [n < shownCount && shown.boxes[n], n < count && boxes[n]]) {
+          if (box && overlaps(box, viewBox)) addDamage(damage, box);
+        }
+      }
+      const covered = damage.reduce((sum, box) => sum + area(box), 0);
+      if (covered > FULL_SHARE * area(viewBox)) damage = null;
+    }
+    this.shown = { records: r, sources: this.sources, boxes };
+    if (damage && !damage.length) return false;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
-    ctx.fillStyle = this.clear;
-    ctx.fillRect(0, 0, width, height);
     ctx.save();
+    ctx.beginPath();
+    if (damage) {
+      for (const box of damage) ctx.rect(box[0], box[1], box[2] - box[0], box[3] - box[1]);
+      ctx.clip();
+    } else {
+      ctx.rect(0, 0, width, height);
+    }
+    ctx.fillStyle = this.clear;
+    ctx.fill();
     // Nothing outside the reference area: objects waiting off screen stay hidden in a
     // landscape window or on a tall phone.
     ctx.beginPath();
     ctx.rect(view.x, height - view.y - view.height, view.width, view.height);
     ctx.clip();
-    // Reference units (y up, origin lower left) to canvas pixels (y down).
-    const toCanvas = [view.scale, 0, 0, -view.scale, view.x, height - view.y];
-    const r = this.records;
-    for (let i = 0, n = 0; i < r.length; i += FLOATS_PER_COMMAND, n++) {
-      // The box is drawn in its own space with y down, centred on the origin.
-      const m = multiply(multiply(toCanvas, [r[i + 1], r[i + 2], r[i + 3], r[i + 4], r[i + 5], r[i + 6]]),
-        [1, 0, 0, -1, 0, 0]);
-      const kind = r[i];
-      if (kind === KIND_RECT || kind === KIND_ELLIPSE) this.drawShape(ctx, r, i, m, kind);
-      else if (kind === KIND_IMAGE) this.drawImage(ctx, r, i, m, this.sources[n]);
-      else if (kind === KIND_TEXT) this.drawText(ctx, r, i, m, this.sources[n]);
+    for (let i = 0, n = 0; n < count; i += FLOATS_PER_COMMAND, n++) {
+      const box = boxes[n];
+      if (!box || (damage && !damage.some((d) => overlaps(d, box)))) continue;
+      this.drawCommand(ctx, r, i, matrices[n], this.sources[n], box);
     }
     ctx.restore();
     this.drawCount++;
+    return true;
+  }
+
+  // The list drawn whole, every picture and text afresh, on `target` (a canvas of the same
+  // size): what the canvas must show.
+  drawPlain(target) {
+    const plain = new Renderer(target, { assetUrl: this.assetUrl, onWarning: this.onWarning, cached: false });
+    plain.images = this.images;
+    plain.glyphs = this.glyphs;
+    plain.records = this.records;
+    plain.sources = this.sources;
+    plain.clear = this.clear;
+    plain.view = this.view;
+    plain.draw();
+  }
+
+  // Reference units (y up, origin lower left) to canvas pixels (y down), for the command's
+  // box drawn in its own space with y down, centred on the origin.
+  matrix(r, i, height) {
+    const view = this.view;
+    const toCanvas = [view.scale, 0, 0, -view.scale, view.x, height - view.y];
+    return multiply(multiply(toCanvas, [r[i + 1], r[i + 2], r[i + 3], r[i + 4], r[i + 5], r[i + 6]]),
+      [1, 0, 0, -1, 0, 0]);
+  }
+
+  // The device pixels command `i` may paint, or null when it paints none.
+  boxOf(ctx, r, i, m, source) {
+    const kind = r[i];
+    const hw = Math.abs(r[i + 7]) / 2;
+    const hh = Math.abs(r[i + 8]) / 2;
+    if (kind === KIND_RECT || kind === KIND_ELLIPSE) {
+      const stroke = r[i + 18] > 0 && r[i + 17] > 0;
+      if (!(r[i + 12] > 0) && !stroke) return null;
+      const scale = Math.sqrt(Math.abs(m[0] * m[3] - m[1] * m[2]));
+      return boxThrough(m, hw, hh, MARGIN + (stroke ? r[i + 18] * scale : 0));
+    }
+    if (kind === KIND_IMAGE) {
+      if (!(r[i + 12] > 0) || !source) return null;
+      return boxThrough(m, hw, hh, MARGIN);
+    }
+    if (kind === KIND_TEXT) {
+      if (!source || !(r[i + 12] > 0)) return null;
+      const scale = Math.sqrt(Math.abs(m[0] * m[3] - m[1] * m[2]));
+      if (!(scale > 0)) return null;
+      const layout = this.layoutText(ctx, source, r[i + 19] * scale, hw * 2 * scale, hh * 2 * scale, r[i + 21]);
+      // Lines may run past an unwrapped box, and glyphs past their line.
+      const tx = Math.max(hw, layout.width / scale);
+      const ty = Math.max(hh, (layout.lines.length * layout.size * LINE_HEIGHT) / 2 / scale) + layout.size / scale;
+      return boxThrough(m, tx, ty, MARGIN);
+    }
+    return null;
+  }
+
+  drawCommand(ctx, r, i, m, source, box) {
+    const kind = r[i];
+    if (kind === KIND_RECT || kind === KIND_ELLIPSE) {
+      this.drawShape(ctx, r, i, m, kind);
+      return;
+    }
+    const draw = kind === KIND_IMAGE ? this.drawImage : this.drawText;
+    if (!this.cached || kind === KIND_IMAGE && !source.startsWith('emoji:') && !this.loaded(source)) {
+      draw.call(this, ctx, r, i, m, source, r[i + 12]);
+      return;
+    }
+    // A sprite holds the command painted at full alpha at its place on the pixel grid (the
+    // position's fraction of a pixel is part of the key), so that copying it back is exact.
+    const fx = m[4] - Math.floor(m[4]);
+    const fy = m[5] - Math.floor(m[5]);
+    const key = `${kind}|${source}|${[...r.subarray(i + 1, i + 5)].map((v) => v.toFixed(4))}|` +
+      `${(m[0]).toFixed(3)},${(m[1]).toFixed(3)},${(m[2]).toFixed(3)},${(m[3]).toFixed(3)}|` +
+      `${fx.toFixed(3)},${fy.toFixed(3)}|${[...r.subarray(i + 7, i + 12)].join(',')}|` +
+      `${[...r.subarray(i + 19, i + 22)].join(',')}|${box[2] - box[0]}x${box[3] - box[1]}`;
+    let sprite = this.sprites.get(key);
+    if (sprite) {
+      this.sprites.delete(key);
+      this.sprites.set(key, sprite);
+    } else if (this.seen.has(key)) {
+      sprite = this.makeSprite(r, i, m, source, box, draw);
+      this.sprites.set(key, sprite);
+      this.spritePixels += sprite.width * sprite.height;
+      while (this.spritePixels > SPRITE_BUDGET && this.sprites.size > 1) {
+        const [oldest, old] = this.sprites.entries().next().value;
+        this.sprites.delete(oldest);
+        this.spritePixels -= old.width * old.height;
+      }
+    } else {
+      if (this.seen.size > 4096) this.seen.clear();
+      this.seen.add(key);
+      draw.call(this, ctx, r, i, m, source, r[i + 12]);
+      return;
+    }
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = r[i + 12];
+    ctx.drawImage(sprite, box[0], box[1]);
+    ctx.globalAlpha = 1;
+  }
+
+  makeSprite(r, i, m, source, box, draw) {
+    const sprite = offscreenCanvas(Math.max(1, box[2] - box[0]), Math.max(1, box[3] - box[1]));
+    const target = sprite.getContext('2d');
+    draw.call(this, target, r, i, [m[0], m[1], m[2], m[3], m[4] - box[0], m[5] - box[1]], source, 1);
+    return sprite;
+  }
+
+  loaded(path) {
+    const image = this.image(path);
+    return image.complete && image.naturalWidth > 0;
   }
 
   drawShape(ctx, r, i, m, kind) {
@@ -235,8 +457,7 @@ export class Renderer {
 
   // Images and glyphs take the command's colour as a tint: white leaves them as they are,
   // anything else multiplies them (a pressed button's grey), and alpha fades them.
-  drawImage(ctx, r, i, m, source) {
-    const alpha = r[i + 12];
+  drawImage(ctx, r, i, m, source, alpha) {
     if (alpha <= 0 || !source) return;
     const scale = Math.sqrt(Math.abs(m[0] * m[3] - m[1] * m[2]));
     if (!(scale > 0)) return;
@@ -273,9 +494,7 @@ export class Renderer {
     const key = `${w}x${h}|${r.toFixed(3)},${g.toFixed(3)},${b.toFixed(3)}|${source}`;
     let canvas = this.tints.get(key);
     if (!canvas) {
-      canvas = document.createElement('canvas');
-      canvas.width = w;
-      canvas.height = h;
+      canvas = offscreenCanvas(w, h);
       const t = canvas.getContext('2d');
       t.translate(w / 2, h / 2);
       paint(t, w, h);
@@ -299,6 +518,8 @@ export class Renderer {
       image.decoding = 'async';
       image.onload = () => {
         this.tints.clear();
+        this.sprites.clear();
+        this.spritePixels = 0;
         this.markDirty();
       };
       image.onerror = () => this.onWarning(`Image "${path}" could not be loaded`);
@@ -344,8 +565,8 @@ export class Renderer {
     return box;
   }
 
-  drawText(ctx, r, i, m, text) {
-    if (!text || r[i + 12] <= 0) return;
+  drawText(ctx, r, i, m, text, alpha) {
+    if (!text || alpha <= 0) return;
     const scale = Math.sqrt(Math.abs(m[0] * m[3] - m[1] * m[2]));
     if (!(scale > 0)) return;
     const w = Math.abs(r[i + 7]) * scale;
@@ -354,7 +575,7 @@ export class Renderer {
     const bold = (flags & FLAG_BOLD) !== 0;
     const layout = this.layoutText(ctx, text, r[i + 19] * scale, w, h, flags);
     ctx.setTransform(m[0] / scale, m[1] / scale, m[2] / scale, m[3] / scale, m[4], m[5]);
-    ctx.fillStyle = css(r[i + 9], r[i + 10], r[i + 11], r[i + 12]);
+    ctx.fillStyle = css(r[i + 9], r[i + 10], r[i + 11], alpha);
     ctx.font = `${bold ? 'bold ' : ''}${layout.size}px ${TEXT_FONT}`;
     ctx.textBaseline = 'middle';
     const align = r[i + 20];
@@ -396,7 +617,9 @@ export class Renderer {
       size = low;
       lines = linesAt(size);
     }
-    layout = { size, lines };
+    ctx.font = `${weight}${size}px ${TEXT_FONT}`;
+    const widest = lines.reduce((most, line) => Math.max(most, ctx.measureText(line).width), 0);
+    layout = { size, lines, width: widest };
     if (this.layouts.size > 512) this.layouts.clear();
     this.layouts.set(key, layout);
     return layout;
