@@ -4,8 +4,8 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  center, frames, moveFingers, openGame, phonePage, playLevel, press, screenshot, sharedBrowser, shown, solved,
-  tap, touch,
+  center, frames, moveFingers, openGame, phonePage, playLevel, registeredLevels, screenshot, sharedBrowser, shown,
+  solved, touch,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
@@ -29,9 +29,11 @@ const screens = [
     await openGame(page, url, { scene: '1_Play' });
     await shown(page, 'HomeView/PlayButton');
   }],
-  ['level 1', (page, url) => playLevel(page, url, 1).then(() => shown(page, 'Level1/Box'))],
-  ['level 2', (page, url) => playLevel(page, url, 2).then(() => shown(page, 'LevelArea/Level/Level2'))],
-  ['level 3', (page, url) => playLevel(page, url, 3).then(() => shown(page, 'LevelArea/Level/Level3'))],
+  // Every level of the register, the closing page too: new riddles are checked as they come.
+  ...registeredLevels().map(({ levelNumber, prefab }) => [`level ${levelNumber}`, async (page, url) => {
+    await playLevel(page, url, levelNumber);
+    await shown(page, `LevelArea/Level/${prefab.split('/').pop().replace(/\.json$/, '')}`);
+  }]),
   ['demo scene', (page, url) => openGame(page, url, { scene: 'Demo' })],
   ['success view', async (page, url, cdp) => {
     await playLevel(page, url, 1);
