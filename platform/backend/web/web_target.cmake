@@ -4,6 +4,7 @@
 # (tools/web/build_web.sh configures and builds it; ./play.sh serves it).
 
 set(WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
+option(GAME_WEB_PROFILE "Keep function names in game.wasm, to list what it holds by size" OFF)
 set(WEB_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 
 # Size first: the whole game is one download on a phone network. Every library of the build
@@ -40,8 +41,10 @@ target_link_options(game_web PRIVATE
     -sFILESYSTEM=0 -sSUPPORT_LONGJMP=0 -sMALLOC=emmalloc -sTEXTDECODER=2
     -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=1MB
     -sMIN_CHROME_VERSION=85 -sMIN_FIREFOX_VERSION=79 -sMIN_SAFARI_VERSION=140000
-    # No debug sections in what players download, whatever the build type compiled with.
-    $<$<NOT:$<CONFIG:Debug>>:-g0>)
+    # No debug sections in what players download, whatever the build type compiled with; a
+    # profiling build (GAME_WEB_PROFILE, tools/web/profile_web.sh) keeps the function names.
+    $<$<BOOL:${GAME_WEB_PROFILE}>:--profiling-funcs>
+    $<$<AND:$<NOT:$<CONFIG:Debug>>,$<NOT:$<BOOL:${GAME_WEB_PROFILE}>>>:-g0>)
 set_property(TARGET game_web APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/web_bridge.js)
 
 # The page, its scripts and the assets it fetches; text assets packed into assets.pack.
