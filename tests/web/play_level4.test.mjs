@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, center, drag, findOne, frames, mouseDrag, noErrors, phonePage, playLevel, press, screenshot,
+  DESKTOP, awkwardControls, center, drag, findOne, frames, mouseDrag, noErrors, phonePage, playLevel, press, screenshot,
   sharedBrowser, shown, solved, titleShows, until,
 } from './support/harness.mjs';
 
@@ -29,6 +29,8 @@ test('level 4: four chicks in sight, the fifth under the hen', async () => {
   await titleShows(page, 'How many chicks does Mother Hen have?');
   await frames(page, 30);
   await screenshot(page, 'play-level4.png');
+  assert.deepEqual(await awkwardControls(page,
+    ['Level4/Hen', 'Level4/Answer/Stepper/Minus', 'Level4/Answer/Stepper/Plus', 'Level4/Answer/AnswerButton']), []);
 
   // The chicks in sight: 4. Wrong, at the stepper.
   await setStepper(page, 4);
