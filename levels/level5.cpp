@@ -2,9 +2,10 @@
 
 #include "platform/engine/log.hpp"
 #include "platform/ui/stepper.hpp"
+#include "ui/ui_manager.hpp"
 
 void Level5::Awake() {
-    title_.Hide();
+    if (UIManager* ui = UIManager::Instance()) title_.Hide(ui->titleObject.get());
 }
 
 void Level5::OnDestroy() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/hidden_title.hpp"
+#include "levels/hidden_screen_part.hpp"
 #include "levels/level_base.hpp"
 #include "platform/engine/ref.hpp"
 
@@ -27,5 +27,5 @@ class Level5 : public LevelBase {
     void Correct(platform::GameObject* target);
 
   private:
-    HiddenTitle title_;
+    HiddenScreenPart title_;
 };

@@ -1,7 +1,9 @@
 #include "levels/level_continue.hpp"
 
+#include "ui/ui_manager.hpp"
+
 void LevelContinue::Awake() {
-    title_.Hide();
+    if (UIManager* ui = UIManager::Instance()) title_.Hide(ui->titleObject.get());
 }
 
 void LevelContinue::OnDestroy() {

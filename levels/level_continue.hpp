@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/hidden_title.hpp"
+#include "levels/hidden_screen_part.hpp"
 #include "levels/level_base.hpp"
 
 // A page without a riddle (the closing page after the last riddle): it never completes and
@@ -15,5 +15,5 @@ class LevelContinue : public LevelBase {
     void CheckWinCondition() override;
 
   private:
-    HiddenTitle title_;
+    HiddenScreenPart title_;
 };
