@@ -2,15 +2,14 @@
 
 #include <string>
 
-#include "core/data.hpp"
 #include "levels/drag_item_lv1.hpp"
+#include "levels/localization_service.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/i18n/localization.hpp"
 #include "platform/tween/invoke.hpp"
 
 void Level1::Awake() {
-    if (platform::GameObject* service = world().FindWithTag(Data::localizationUI))
-        localization = service->GetComponent<platform::Localization>();
+    localization = FindLocalizationService(world());
 }
 
 void Level1::Start() {

@@ -8,6 +8,7 @@
 #include "levels/level3.hpp"
 #include "levels/level4.hpp"
 #include "levels/level5.hpp"
+#include "levels/level6.hpp"
 #include "levels/level_base.hpp"
 #include "levels/level_continue.hpp"
 #include "levels/target_item.hpp"
@@ -39,6 +40,13 @@ void RegisterLevelComponents() {
         .Base<LevelBase>()
         .Field("stepper", &Level5::stepper)
         .Method("Correct", &Level5::Correct);
+    Registry::Component<Level6>("Level6")
+        .Base<LevelBase>()
+        .Field("titleCN", &Level6::titleCN)
+        .Field("titleEN", &Level6::titleEN)
+        .Method("SwitchTitle", &Level6::SwitchTitle)
+        .Method("Correct", &Level6::Correct)
+        .Method("Wrong", &Level6::Wrong);
 
     Registry::Component<DragItem>("DragItem").Field("level", &DragItem::level);
     Registry::Component<DragItemLv1>("DragItemLv1").Base<DragItem>();
