@@ -9,6 +9,7 @@
 #include "levels/level4.hpp"
 #include "levels/level5.hpp"
 #include "levels/level6.hpp"
+#include "levels/level7.hpp"
 #include "levels/level_base.hpp"
 #include "levels/level_continue.hpp"
 #include "levels/target_item.hpp"
@@ -47,6 +48,10 @@ void RegisterLevelComponents() {
         .Method("SwitchTitle", &Level6::SwitchTitle)
         .Method("Correct", &Level6::Correct)
         .Method("Wrong", &Level6::Wrong);
+    Registry::Component<Level7>("Level7")
+        .Base<LevelBase>()
+        .Method("Correct", &Level7::Correct)
+        .Method("Wrong", &Level7::Wrong);
 
     Registry::Component<DragItem>("DragItem").Field("level", &DragItem::level);
     Registry::Component<DragItemLv1>("DragItemLv1").Base<DragItem>();
