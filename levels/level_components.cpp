@@ -10,6 +10,7 @@
 #include "levels/level5.hpp"
 #include "levels/level6.hpp"
 #include "levels/level7.hpp"
+#include "levels/level8.hpp"
 #include "levels/level_base.hpp"
 #include "levels/level_continue.hpp"
 #include "levels/target_item.hpp"
@@ -52,6 +53,13 @@ void RegisterLevelComponents() {
         .Base<LevelBase>()
         .Method("Correct", &Level7::Correct)
         .Method("Wrong", &Level7::Wrong);
+    Registry::Component<Level8>("Level8")
+        .Base<LevelBase>()
+        .Field("Obj_CN", &Level8::Obj_CN)
+        .Field("Obj_EN", &Level8::Obj_EN)
+        .Method("SwitchObj", &Level8::SwitchObj)
+        .Method("Correct", &Level8::Correct)
+        .Method("Wrong", &Level8::Wrong);
 
     Registry::Component<DragItem>("DragItem").Field("level", &DragItem::level);
     Registry::Component<DragItemLv1>("DragItemLv1").Base<DragItem>();
