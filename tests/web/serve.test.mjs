@@ -10,8 +10,8 @@ import { createInterface } from 'node:readline';
 import { test } from 'node:test';
 import { launchBrowser, openGame, phonePage, repoRoot, siteDir } from './support/harness.mjs';
 
-async function serve(args) {
-  const child = spawn('python3', [path.join(repoRoot, 'tools/web/serve.py'), '--directory', siteDir,
+async function serve(args, directory = siteDir) {
+  const child = spawn('python3', [path.join(repoRoot, 'tools/web/serve.py'), '--directory', directory,
     '--quiet', ...args], { stdio: ['ignore', 'pipe', 'inherit'] });
   const lines = createInterface({ input: child.stdout });
   const address = await new Promise((resolve, reject) => {
@@ -87,6 +87,21 @@ test('every file carries the page\'s own security policy and nosniff, and the ga
     await context.close();
   } finally {
     await browser.close();
+    await server.stop();
+  }
+});
+
+test('a folder whose page declares no policy is served without one, still with nosniff', async () => {
+  const reference = path.join(repoRoot, 'bench/web/reference');
+  assert.doesNotMatch(readFileSync(path.join(reference, 'index.html'), 'utf8'), /Content-Security-Policy/);
+  const server = await serve(['--host', '127.0.0.1', '--port', '0'], reference);
+  try {
+    const response = await fetch(server.address);
+    assert.equal(response.status, 200);
+    assert.equal(response.headers.get('content-security-policy'), null);
+    assert.equal(response.headers.get('x-content-type-options'), 'nosniff');
+    await response.arrayBuffer();
+  } finally {
     await server.stop();
   }
 });

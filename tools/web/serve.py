@@ -7,7 +7,8 @@ Prints the address as http://HOST:PORT/ (https:// with --https) once it is liste
 --port 0 the system picks a free port and the printed address says which.
 
 Every response carries the page's security policy as a header (the one its index.html
-declares in a meta tag, so the two never differ) and X-Content-Type-Options: nosniff.
+declares in a meta tag, so the two never differ; none when it declares none) and
+X-Content-Type-Options: nosniff.
 """
 
 import argparse
@@ -38,16 +39,14 @@ POLICY_META = re.compile(
 
 
 def page_policy(directory):
-    """The Content-Security-Policy that the served index.html declares in its meta tag."""
-    page = os.path.join(directory, "index.html")
+    """The Content-Security-Policy that the served index.html declares in its meta tag, or
+    None for a folder whose page declares none (a benchmark's reference page)."""
     try:
-        with open(page, encoding="utf-8") as file:
+        with open(os.path.join(directory, "index.html"), encoding="utf-8") as file:
             match = POLICY_META.search(file.read())
-    except OSError as error:
-        sys.exit(f"serve.py: cannot read {page}: {error.strerror}")
-    if not match:
-        sys.exit(f"serve.py: {page} declares no Content-Security-Policy meta tag")
-    return match.group(1)
+    except OSError:
+        return None
+    return match.group(1) if match else None
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -60,7 +59,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.send_header("Cache-Control", "no-cache")
         # The meta tag alone leaves the policy to the page; the header also covers every file,
         # and browsers take each file as the type it is served with, never a guessed one.
-        self.send_header("Content-Security-Policy", self.policy)
+        if self.policy:
+            self.send_header("Content-Security-Policy", self.policy)
         self.send_header("X-Content-Type-Options", "nosniff")
         super().end_headers()
 
