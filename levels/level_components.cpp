@@ -11,10 +11,12 @@
 #include "levels/level6.hpp"
 #include "levels/level7.hpp"
 #include "levels/level8.hpp"
+#include "levels/level9.hpp"
 #include "levels/level_base.hpp"
 #include "levels/level_continue.hpp"
 #include "levels/target_item.hpp"
 #include "platform/data/registry.hpp"
+#include "platform/touch/dial.hpp"
 #include "platform/touch/drop_query.hpp"
 #include "platform/touch/revert_motion.hpp"
 #include "platform/touch/touch_selectable.hpp"
@@ -60,6 +62,10 @@ void RegisterLevelComponents() {
         .Method("SwitchObj", &Level8::SwitchObj)
         .Method("Correct", &Level8::Correct)
         .Method("Wrong", &Level8::Wrong);
+    Registry::Component<Level9>("Level9")
+        .Base<LevelBase>()
+        .Field("dial", &Level9::dial)
+        .Method("Correct", &Level9::Correct);
 
     Registry::Component<DragItem>("DragItem").Field("level", &DragItem::level);
     Registry::Component<DragItemLv1>("DragItemLv1").Base<DragItem>();
