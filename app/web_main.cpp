@@ -1,5 +1,6 @@
 // The web game's program: tells the browser backend which game it runs. main() returns at
 // once; the page then starts the game and drives its frames.
+#include "ads/ads_manager.hpp"
 #include "core/component_registration.hpp"
 #include "core/data.hpp"
 #include "platform/calendar/today.hpp"
@@ -21,10 +22,16 @@ void ConfigureDemoServices(const char* query) {
     platform::ConfigureToday(query);
 }
 
+// A scene opened from the address skips the start-up scene, which starts the ad facade: start
+// it here, so the banner, the error video and the rewarded videos still come.
+void StartSkippedServices() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->Init();
+}
+
 }  // namespace
 
 int main() {
-    platform::SetGameEntry(
-        {&RegisterAllComponents, Data::scene_splash.data(), &ConfigureDemoServices});
+    platform::SetGameEntry({&RegisterAllComponents, Data::scene_splash.data(),
+                            &ConfigureDemoServices, &StartSkippedServices});
     return 0;
 }

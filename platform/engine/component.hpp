@@ -56,6 +56,9 @@ class Component : public Object {
     virtual std::optional<Rect> WorldBounds() const { return std::nullopt; }
     // The text the component shows, if it shows one.
     virtual std::optional<std::string> ShownText() const { return std::nullopt; }
+    // True while the component keeps its object and everything under it from being seen
+    // (a view that is hiding or hidden). Tools and the test automation read it.
+    virtual bool HidesSubtree() const { return false; }
 
   private:
     friend class GameObject;

@@ -45,6 +45,10 @@ struct DrawCommand {
     bool wrap = true;         // Text: wrap at the box width
     bool shrinkToFit = true;  // Text: shrink the font until the text fits the box
     bool bold = false;
+    // Drawn over the whole screen: the bars beside the reference area and the bottom band
+    // too. Everything else is clipped to the reference area, so objects waiting off the
+    // area stay hidden.
+    bool overBars = false;
 
     bool operator==(const DrawCommand&) const = default;
 };

@@ -10,6 +10,10 @@ struct GameEntry {
     // Given the page address's query ("?ads=fast&account=minor") after the preference store
     // is installed and before the first scene loads: settings of the demo services.
     void (*configureServices)(const char* query) = nullptr;
+    // Called once, right after the first scene has loaded, when the page address named a scene
+    // other than firstScene: starts what the skipped scenes would have started, so that a
+    // scene opened directly behaves as it does after the full start.
+    void (*openedDirectly)() = nullptr;
 };
 
 void SetGameEntry(GameEntry entry);

@@ -23,6 +23,14 @@ Rect Union(const Rect& a, const Rect& b) {
     return {left, bottom, right - left, top - bottom};
 }
 
+bool Shown(const GameObject& object) {
+    if (!object.activeInHierarchy()) return false;
+    for (const GameObject* o = &object; o; o = o->parent())
+        for (std::size_t i = 0; i < o->ComponentCount(); ++i)
+            if (o->ComponentAt(i)->HidesSubtree()) return false;
+    return true;
+}
+
 }  // namespace
 
 std::optional<Rect> ScreenRectOf(const World& world, const GameObject& object) {
@@ -45,7 +53,7 @@ std::vector<ObjectDescription> DescribeObjects(const World& world, std::string_v
     std::vector<ObjectDescription> found;
     world.VisitObjects([&](GameObject* object) {
         if (!Matches(*object, query)) return true;
-        ObjectDescription description{object->Path(), object->name(), object->activeInHierarchy(),
+        ObjectDescription description{object->Path(), object->name(), Shown(*object),
                                       ScreenRectOf(world, *object), std::nullopt};
         for (std::size_t i = 0; i < object->ComponentCount() && !description.text; ++i) {
             const Component* component = object->ComponentAt(i);

@@ -16,7 +16,8 @@ class World;
 struct ObjectDescription {
     std::string path;
     std::string name;
-    bool active = false;              // active in the hierarchy
+    bool active = false;              // shown: active in the hierarchy, and nothing from the
+                                      // object up hides its subtree (Component::HidesSubtree)
     std::optional<Rect> screenRect;   // screen pixels, y from the bottom edge
     std::optional<std::string> text;  // the text it shows, if any
 };

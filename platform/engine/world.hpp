@@ -166,6 +166,9 @@ class World {
     const Camera& camera() const { return camera_; }
     ScreenInfo Screen() const { return camera_.screen(); }
     void SetScreen(const ScreenInfo& screen) { camera_.SetScreen(screen); }
+    // Keeps a band at the bottom of the screen free of the game (Camera::SetBottomBand); it
+    // stays across scene changes until set again.
+    void SetBottomBand(float heightDp) { camera_.SetBottomBand(heightDp); }
     // The last draw list built (after each frame).
     const DrawList& drawList() const { return drawList_; }
     void SetClearColor(Color color) { clearColor_ = color; }

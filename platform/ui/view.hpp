@@ -69,6 +69,7 @@ class View : public Component, public GroupEffect {
     float GroupAlpha() const override { return alpha_; }
     bool GroupInteractable() const override { return state_ != ViewState::Hiding; }
     bool GroupBlocksRaycasts() const override { return state_ != ViewState::Hiding; }
+    bool HidesSubtree() const override { return !IsVisible(); }
 
     void Awake() override;
     void OnEnable() override;

@@ -76,6 +76,8 @@ EMSCRIPTEN_KEEPALIVE void web_start(char* pack, int packBytes, const char* scene
     if (!*scene && !game.backend.assets().Has("Scenes/" + first + ".json"))
         first = web::WebTestSceneName;
     game.world->LoadScene(first);
+    if (first != entry.firstScene && first != web::WebTestSceneName && entry.openedDirectly)
+        entry.openedDirectly();
 }
 
 // The canvas in device pixels, its pixel density and the safe area (x from the left, y from
@@ -84,7 +86,8 @@ EMSCRIPTEN_KEEPALIVE void web_resize(int width, int height, float dpi, float saf
                                      float safeWidth, float safeHeight) {
     WebGame& game = Game();
     game.backend.SetScreen({width, height, dpi, {safeX, safeY, safeWidth, safeHeight}});
-    Camera fit;
+    // The world's camera keeps its bottom band; only the screen changes.
+    Camera fit = game.world ? game.world->camera() : Camera();
     fit.SetScreen(game.backend.Screen());
     game.backend.SyncViewport(fit);
 }

@@ -11,6 +11,13 @@ class Panel : public platform::Component {
     std::optional<std::string> ShownText() const override { return "开始"; }
 };
 
+// Stands for a view that is hiding: its object is still active.
+class Curtain : public platform::Component {
+  public:
+    bool closed = true;
+    bool HidesSubtree() const override { return closed; }
+};
+
 using ObjectQueryTest = WorldFixture;
 
 TEST_F(ObjectQueryTest, MatchesByNameOrPathEndAndProjectsBoundsToScreen) {
@@ -34,6 +41,24 @@ TEST_F(ObjectQueryTest, MatchesByNameOrPathEndAndProjectsBoundsToScreen) {
 
     EXPECT_EQ(platform::DescribeObjects(*world, "Canvas/PlayButton").size(), 1u);
     EXPECT_TRUE(platform::DescribeObjects(*world, "nvas/PlayButton").empty());
+}
+
+TEST_F(ObjectQueryTest, AnObjectUnderAHidingParentIsNotShownAndAnObjectWithoutBoundsHasNoRect) {
+    platform::GameObject* popup = world->CreateObject("ErrorPopup");
+    Curtain* curtain = popup->AddComponent<Curtain>();
+    world->CreateObject("OKButton", popup)->AddComponent<Panel>()->bounds = {0, 0, 10, 10};
+    world->CreateObject("Localization");
+
+    const auto closed = platform::DescribeObjects(*world, "OKButton");
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_FALSE(closed[0].active);
+    curtain->closed = false;
+    EXPECT_TRUE(platform::DescribeObjects(*world, "OKButton")[0].active);
+
+    const auto plain = platform::DescribeObjects(*world, "Localization");
+    ASSERT_EQ(plain.size(), 1u);
+    EXPECT_TRUE(plain[0].active);
+    EXPECT_FALSE(plain[0].screenRect);
 }
 
 }  // namespace

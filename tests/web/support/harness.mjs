@@ -139,8 +139,8 @@ export function registeredLevels() {
 
 // Opens the play scene on level `number`, stored and unlocked as a player who got there has
 // it, and presses play.
-export async function playLevel(page, baseUrl, number) {
-  await openGame(page, baseUrl, { scene: '1_Play', prefs: { LevelIndex: number, [`LevelUnlock${number}`]: 1 } });
+export async function playLevel(page, baseUrl, number, { query } = {}) {
+  await openGame(page, baseUrl, { scene: '1_Play', prefs: { LevelIndex: number, [`LevelUnlock${number}`]: 1 }, query });
   await press(page, 'HomeView/PlayButton');
 }
 

@@ -200,7 +200,7 @@ export class Audio {
   // What each player is doing, for the automation interface.
   describe() {
     const players = {};
-    for (const [id, p] of this.players) players[id] = { clip: p.clip, state: p.state, loop: p.loop };
+    for (const [id, p] of this.players) players[id] = { clip: p.clip, state: p.state, loop: p.loop, volume: p.gain.gain.value };
     return { state: this.ctx ? this.ctx.state : 'none', unlocked: this.unlocked, oneShots: this.oneShots, players };
   }
 }

@@ -5,13 +5,15 @@
 //   game.frames         frames run so far (none while the tab is hidden)
 //   game.draws          frames drawn so far (only those whose picture changed)
 //   game.scene()        the name of the active scene
-//   game.find(query)    the objects whose name is `query` or whose path ends with it, each as
-//                       {path, name, active, rect: {x, y, w, h}, text}: rect in CSS pixels of
-//                       the page, text the shown text or null
+//   game.find(query)    every object whose name is `query` or whose path ends with it, in
+//                       hierarchy order, each as {path, name, active, rect: {x, y, w, h},
+//                       text}: active when it is shown (it and all its parents active, and no
+//                       view above it hidden or hiding), rect in CSS pixels of the page or
+//                       null for an object that has none, text the shown text or null
 //   game.log()          the log lines so far, each {level: 'info'|'warning'|'error', text}
 //   game.prefs()        the preference store as an object (integers as numbers)
 //   game.audio()        the sound: {state of the AudioContext, unlocked, oneShots started,
-//                       players: {id: {clip, state, loop}}}
+//                       players: {id: {clip, state, loop, volume}}}
 //   game.renderCheck(tolerance)
 //                       the canvas next to the last draw list drawn whole and afresh, without
 //                       cached pictures: {pixels, differing, largest, where, sprites}, differing counting the
@@ -46,6 +48,7 @@ export function installAutomation({ module, readString, withString, canvas, log,
       const sy = box.height / canvas.height;
       for (const item of found) {
         const r = item.rect;
+        if (!r) continue;
         item.rect = { x: box.left + r.x * sx, y: box.top + r.y * sy, w: r.w * sx, h: r.h * sy };
       }
       return found;

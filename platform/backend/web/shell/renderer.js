@@ -15,6 +15,7 @@ const ALIGN_RIGHT = 2;
 const FLAG_WRAP = 1;
 const FLAG_SHRINK = 2;
 const FLAG_BOLD = 4;
+const FLAG_OVER_BARS = 8;
 const LINE_HEIGHT = 1.25;
 
 const TEXT_FONT = '"Noto Sans", "Noto Sans CJK SC", "Noto Sans CJK", sans-serif';
@@ -283,6 +284,9 @@ export class Renderer {
     const view = this.view;
     const viewBox = [Math.floor(view.x), Math.floor(height - view.y - view.height),
       Math.ceil(view.x + view.width), Math.ceil(height - view.y)];
+    const overBars = (n) => (r[n * FLOATS_PER_COMMAND + 21] & FLAG_OVER_BARS) !== 0 ||
+      (shown && n * FLOATS_PER_COMMAND < shown.records.length &&
+        (shown.records[n * FLOATS_PER_COMMAND + 21] & FLAG_OVER_BARS) !== 0);
     let damage = null;
     if (shown) {
       damage = [];
@@ -290,7 +294,7 @@ export class Renderer {
       for (let n = 0; n < Math.max(count, shownCount); n++) {
         if (n < count && n < shownCount && boxes[n] === shown.boxes[n]) continue;
         for (const box of [n < shownCount && shown.boxes[n], n < count && boxes[n]]) {
-          if (box && overlaps(box, viewBox)) addDamage(damage, box);
+          if (box && (overlaps(box, viewBox) || overBars(n))) addDamage(damage, box);
         }
       }
       const covered = damage.reduce((sum, box) => sum + area(box), 0);
@@ -311,15 +315,29 @@ export class Renderer {
     ctx.fillStyle = this.clear;
     ctx.fill();
     // Nothing outside the reference area: objects waiting off screen stay hidden in a
-    // landscape window or on a tall phone.
-    ctx.beginPath();
-    ctx.rect(view.x, height - view.y - view.height, view.width, view.height);
-    ctx.clip();
+    // landscape window or on a tall phone. Commands marked over-bars (ads, modal dimming)
+    // are drawn over the whole screen.
+    let clipped = false;
+    const clip = (wanted) => {
+      if (wanted === clipped) return;
+      clipped = wanted;
+      if (!wanted) {
+        ctx.restore();
+        return;
+      }
+      ctx.save();
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.beginPath();
+      ctx.rect(view.x, height - view.y - view.height, view.width, view.height);
+      ctx.clip();
+    };
     for (let i = 0, n = 0; n < count; i += FLOATS_PER_COMMAND, n++) {
       const box = boxes[n];
       if (!box || (damage && !damage.some((d) => overlaps(d, box)))) continue;
+      clip((r[i + 21] & FLAG_OVER_BARS) === 0);
       this.drawCommand(ctx, r, i, matrices[n], this.sources[n], box);
     }
+    clip(false);
     ctx.restore();
     this.drawCount++;
     return true;

@@ -5,6 +5,7 @@
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/sdk/ads/ad_main_thread_dispatcher.hpp"
+#include "platform/sdk/ads/demo/demo_banner_view.hpp"
 #include "platform/sdk/ads/express_banner_ad.hpp"
 #include "platform/sdk/ads/full_screen_video_ad.hpp"
 #include "platform/sdk/ads/reward_video_ad.hpp"
@@ -62,6 +63,7 @@ bool CoversPoint(const GameObject* overlay, Vec2 worldPoint) {
 DemoAdNetwork& DemoAdNetwork::Of(World& world) {
     DemoAdNetwork& network = world.Get<DemoAdNetwork>();
     if (network.queue_.expired()) network.queue_ = world.Get<AdMainThreadDispatcher>().queue();
+    network.world_ = &world;
     return network;
 }
 
@@ -136,6 +138,34 @@ bool DemoAdNetwork::Covers(Vec2 worldPoint) const {
     for (const Ref<GameObject>& root : overlays_)
         if (CoversPoint(root.get(), worldPoint)) return true;
     return false;
+}
+
+bool DemoAdNetwork::CoveredAbove(const GameObject* below, Vec2 worldPoint) const {
+    // The roots are kept on top in this order, so a later one is drawn above.
+    bool above = false;
+    for (const Ref<GameObject>& root : overlays_) {
+        if (root.get() == below) {
+            above = true;
+        } else if (above && CoversPoint(root.get(), worldPoint)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DemoAdNetwork::BannerOnScreen() const {
+    for (const Ref<GameObject>& root : overlays_) {
+        if (root && root->GetComponent<DemoBannerView>()) return true;
+    }
+    return false;
+}
+
+void DemoAdNetwork::SetBannerBand(float heightDp) {
+    if (world_) world_->SetBottomBand(heightDp);
+}
+
+void DemoAdNetwork::BannerClosed() {
+    if (bannerLoads_ == 0) SetBannerBand(0);
 }
 
 void DemoAdNetwork::Answer(bool callOnMainThread, std::function<void()> call) {
@@ -286,9 +316,13 @@ void DemoAdNetwork::LoadExpressBanner(const AdRequest& request,
                                       bool callOnMainThread) {
     const DemoAdScript script = Record(AdFormat::Banner, request, 0, callOnMainThread);
     if (!listener) return;
+    SetBannerBand(request.expressHeight);
+    ++bannerLoads_;
     pending_.push_back(
         {script.loadSeconds, [=, this] {
+             --bannerLoads_;
              if (auto error = LoadError(script, AdFormat::Banner)) {
+                 if (bannerLoads_ == 0 && !BannerOnScreen()) SetBannerBand(0);
                  Answer(callOnMainThread,
                         [listener, error] { listener->OnError(error->first, error->second); });
                  return;

@@ -75,6 +75,15 @@ class DemoAdNetwork : public WorldSystem {
     // True when an ad on screen lies over the world point: the game's own controls may use
     // it to ignore taps meant for the ad (the ads do not consume pointer events).
     bool Covers(Vec2 worldPoint) const;
+    // True when an ad drawn above `below` (a root kept on top) lies over the world point:
+    // an ad takes no tap that lands on another ad over it.
+    bool CoveredAbove(const GameObject* below, Vec2 worldPoint) const;
+
+    // Banners dock in a band at the bottom of the screen that the game is laid out above
+    // (World::SetBottomBand). The band is kept from the banner request on, so nothing moves
+    // when the banner appears, and let go when the load fails or the banner leaves the
+    // screen with no other banner on its way.
+    void BannerClosed();
 
     // Error codes of the demo's answers.
     static constexpr int NoFillCode = 20001;
@@ -111,7 +120,13 @@ class DemoAdNetwork : public WorldSystem {
     bool started_ = false;
     std::vector<RequestRecord> requests_;
     std::vector<PendingLoad> pending_;
+    bool BannerOnScreen() const;
+    // Sets the world's bottom band, in density-independent units.
+    void SetBannerBand(float heightDp);
+
+    World* world_ = nullptr;
     std::vector<Ref<GameObject>> overlays_;
+    int bannerLoads_ = 0;  // banner requests not answered yet
     int adsMade_ = 0;
     std::thread startThread_;
     std::function<void()> startOnNextFrame_;

@@ -15,6 +15,8 @@ DrawCommand At(DrawKind kind, const Rect& box) {
     command.transform = Affine2{1, 0, 0, 1, centre.x, centre.y};
     command.width = box.width;
     command.height = box.height;
+    // The network draws in screen space, over the game and its bars alike.
+    command.overBars = true;
     return command;
 }
 

@@ -20,12 +20,7 @@ DemoAdButton* DemoAdView::AddButton(const std::string& name, const std::string& 
 }
 
 Rect DemoAdView::ScreenInWorld() const {
-    const Camera& camera = world().camera();
-    const ScreenInfo& screen = camera.screen();
-    const Vec3 low = camera.ScreenToWorldPoint({0, 0, 0});
-    const Vec3 high = camera.ScreenToWorldPoint(
-        {static_cast<float>(screen.width), static_cast<float>(screen.height), 0});
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
+    return world().camera().ScreenInWorld();
 }
 
 float DemoAdView::FrameSeconds() const {

@@ -24,33 +24,36 @@ void DemoBannerView::Awake() {
 }
 
 void DemoBannerView::Layout() {
+    // The banner docks in the band kept for it at the bottom of the screen, under the game's
+    // area, as large as the request's express size allows in it (same shape, centred).
     const Camera& camera = world().camera();
     const ScreenInfo& screen = camera.screen();
     const float density = screen.dpi > 0 ? screen.dpi / 160.0f : 1.0f;
     const AdRequest& request = ad_->request();
-    float widthPx = request.expressWidth > 0 ? request.expressWidth * density
-                                             : static_cast<float>(screen.width);
+    const Rect band = camera.BottomBand();
+    float widthPx = request.expressWidth > 0 ? request.expressWidth * density : band.width;
     float heightPx =
         request.expressHeight > 0 ? request.expressHeight * density : widthPx * 60 / 250;
-    const float leftPx = ad_->position().x * density;
-    const float topPx = ad_->position().y * density;
-    const Vec3 low = camera.ScreenToWorldPoint({leftPx, screen.height - topPx - heightPx, 0});
-    const Vec3 high = camera.ScreenToWorldPoint({leftPx + widthPx, screen.height - topPx, 0});
-    Rect strip{low.x, low.y, high.x - low.x, high.y - low.y};
-    // The network draws in screen coordinates; kept inside the game's area so that a wide
-    // desktop window does not push it out of sight.
-    const Rect area = ReferenceArea;
-    strip.width = std::min(strip.width, area.width);
-    strip.height = std::clamp(strip.height, 40.0f, area.height / 3);
-    strip.x = std::clamp(strip.x, area.x, area.x + area.width - strip.width);
-    strip.y = std::clamp(strip.y, area.y, area.y + area.height - strip.height);
+    if (band.height > 0 && heightPx > band.height) {
+        widthPx *= band.height / heightPx;
+        heightPx = band.height;
+    }
+    widthPx = std::min(widthPx, band.width > 0 ? band.width : static_cast<float>(screen.width));
+    const float leftPx = band.x + (band.width - widthPx) / 2;
+    const float bottomPx = band.y + (band.height - heightPx) / 2;
+    const Vec3 low = camera.ScreenToWorldPoint({leftPx, bottomPx, 0});
+    const Vec3 high = camera.ScreenToWorldPoint({leftPx + widthPx, bottomPx + heightPx, 0});
+    const Rect strip{low.x, low.y, high.x - low.x, high.y - low.y};
     strip_ = strip;
     if (DemoAdButton* mark = closeMark_.get()) {
-        const float side = std::clamp(strip.height * 0.32f, 36.0f, 72.0f);
+        // At least 44 CSS px, the smallest comfortable touch target.
+        const float minimum = 44 * density / camera.Scale();
+        const float side = std::max(minimum, strip.height * 0.5f);
         mark->size = {side, side};
-        mark->fontSize = side * 0.6f;
+        mark->fontSize = side * 0.5f;
+        mark->radius = side / 2;
         mark->gameObject().SetPosition(
-            {strip.x + strip.width - side * 0.5f - 6, strip.y + strip.height - side * 0.5f - 6, 0});
+            {strip.x + strip.width - side * 0.5f, strip.y + strip.height - side * 0.5f, 0});
     }
 }
 
@@ -81,6 +84,8 @@ void DemoBannerView::Update() {
         const Vec3 at = camera.ScreenToWorldPoint({event.position.x, event.position.y, 0});
         const Vec2 point{at.x, at.y};
         if (!strip_.Contains(point) || (mark && mark->Contains(point))) continue;
+        // A full-screen ad over the banner takes the tap.
+        if (DemoAdNetwork::Of(world()).CoveredAbove(&gameObject(), point)) continue;
         ad_->ReportClicked();
     }
 }
@@ -109,22 +114,21 @@ void DemoBannerView::DislikeCancelled() {
 
 void DemoBannerView::OnDestroy() {
     if (GameObject* dialog = dialog_.get()) world().Destroy(dialog);
+    DemoAdNetwork::Of(world()).BannerClosed();
 }
 
 void DemoBannerView::Draw(DrawList& list) {
     const DemoProduct& product = Content();
     const Rect& s = strip_;
     DemoAdPainter::Box(list, s, Color::Hex(0xffffff), 18, product.accent, 3);
-    DemoAdPainter::Product(list, {s.x, s.y, s.width * 0.72f, s.height}, product);
+    // The close mark takes the right end of the strip: the call to action stays left of it.
+    DemoAdPainter::Product(list, {s.x, s.y, s.width * 0.6f, s.height}, product);
     const float pillHeight = s.height * 0.42f;
-    DemoAdPainter::Box(
-        list,
-        {s.x + s.width * 0.73f, s.y + (s.height - pillHeight) / 2, s.width * 0.2f, pillHeight},
-        product.accent, pillHeight / 2);
-    DemoAdPainter::Label(
-        list,
-        {s.x + s.width * 0.73f, s.y + (s.height - pillHeight) / 2, s.width * 0.2f, pillHeight},
-        product.callToAction, pillHeight * 0.42f, Color::Hex(0xffffff), true);
+    const Rect pill{s.x + s.width * 0.61f, s.y + (s.height - pillHeight) / 2, s.width * 0.25f,
+                    pillHeight};
+    DemoAdPainter::Box(list, pill, product.accent, pillHeight / 2);
+    DemoAdPainter::Label(list, {pill.x + 6, pill.y, pill.width - 12, pill.height},
+                         product.callToAction, pillHeight * 0.42f, Color::Hex(0xffffff), true);
     DemoAdPainter::Badge(list, {s.x + 8, s.y + 6}, std::max(18.0f, s.height * 0.2f));
 }
 

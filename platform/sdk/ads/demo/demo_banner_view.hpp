@@ -13,10 +13,13 @@ class DemoAdButton;
 class DemoDislikeDialog;
 struct DemoProduct;
 
-// The demo banner on screen: a strip at the ad's position (density-independent units from
-// the screen's top-left corner, kept inside the game's area), as large as the request's
-// express size. Its content changes every slide interval. A tap on the strip is a click; its
-// close mark ("DemoBannerCloseMark") opens the dislike dialog.
+// The demo banner on screen: a strip docked in the band that the screen keeps for banners at
+// its bottom, under the game's area (DemoAdNetwork reserves it from the request on), as large
+// as the request's express size fits there. The position given to ShowAt is kept on the ad
+// but does not place the strip: a banner in the middle of the screen would take taps meant
+// for the game. Its content changes every slide interval. A tap on the strip is a click,
+// unless another ad lies over it; its close mark ("DemoBannerCloseMark") opens the dislike
+// dialog.
 class DemoBannerView : public DemoAdView {
   public:
     explicit DemoBannerView(std::shared_ptr<ExpressBannerAd> ad);

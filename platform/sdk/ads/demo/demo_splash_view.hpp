@@ -20,7 +20,7 @@ class DemoSplashView : public DemoAdView {
     void Awake() override;
     void Update() override;
     void Draw(DrawList& list) override;
-    std::optional<Rect> WorldBounds() const override { return ReferenceArea; }
+    std::optional<Rect> WorldBounds() const override { return ScreenInWorld(); }
     std::optional<std::string> ShownText() const override;
 
     // Seconds until it closes by itself.

@@ -23,7 +23,7 @@ class DemoVideoView : public DemoAdView {
     void Awake() override;
     void Update() override;
     void Draw(DrawList& list) override;
-    std::optional<Rect> WorldBounds() const override { return ReferenceArea; }
+    std::optional<Rect> WorldBounds() const override { return ScreenInWorld(); }
     std::optional<std::string> ShownText() const override;
 
     Phase phase() const { return phase_; }

@@ -171,21 +171,106 @@ TEST_F(DemoAdViewsTest, NoOfferWhenTheAppDoesNotAllowIt) {
     EXPECT_FALSE(Exists("DemoAdPlayAgainAccept"));
 }
 
-TEST_F(DemoAdViewsTest, BannerSitsAtItsPositionAsWideAsRequested) {
-    backend.SetScreen({1080, 1920, 320, {0, 0, 1080, 1920}});  // density 2
-    Step();
+TEST_F(DemoAdViewsTest, BannerDocksInTheBottomBandUnderTheGameOnEveryPhone) {
+    // Phones from small to tall (CSS px at their pixel ratio) and a desktop window; the
+    // request is the game's: the screen's width in density-independent units, 60 : 250.
+    struct Phone {
+        const char* name;
+        float cssWidth, cssHeight, ratio;
+    };
+    const Phone phones[] = {{"360 x 640", 360, 640, 3},
+                            {"393 x 873", 393, 873, 2.75f},
+                            {"430 x 932", 430, 932, 3},
+                            {"desktop 1280 x 720", 1280, 720, 1}};
+    for (const Phone& phone : phones) {
+        SCOPED_TRACE(phone.name);
+        const int width = static_cast<int>(phone.cssWidth * phone.ratio);
+        const int height = static_cast<int>(phone.cssHeight * phone.ratio);
+        backend.SetScreen({width,
+                           height,
+                           phone.ratio * 160,
+                           {0, 0, static_cast<float>(width), static_cast<float>(height)}});
+        Step();
+        AdRequest request;
+        request.expressWidth = static_cast<float>(static_cast<int>(phone.cssWidth));
+        request.expressHeight =
+            static_cast<float>(static_cast<int>(request.expressWidth / 250 * 60));
+        const auto ad = ShowBanner(request);
+        ASSERT_NE(ad, nullptr);
+        // The position asked for is the ad's; the strip docks at the bottom all the same.
+        EXPECT_EQ(ad->position(), (platform::Vec2{0, 500}));
+        const auto strip = BoundsOf("DemoBannerAd");
+        ASSERT_TRUE(strip.has_value());
+        const platform::Camera& camera = world->camera();
+        const platform::Vec3 low = camera.WorldToScreenPoint({strip->x, strip->y, 0});
+        const platform::Vec3 high =
+            camera.WorldToScreenPoint({strip->x + strip->width, strip->y + strip->height, 0});
+        // On the screen's bottom edge, at most the band's height, never over the game's area.
+        EXPECT_NEAR(low.y, 0, 0.5f);
+        EXPECT_LE(high.y - low.y, camera.BottomBand().height + 0.5f);
+        EXPECT_LE(strip->y + strip->height, 0.01f);
+        EXPECT_GE(camera.ViewRect().y, camera.BottomBand().height - 0.5f);
+        EXPECT_GE(low.x, -0.5f);
+        EXPECT_LE(high.x, static_cast<float>(width) + 0.5f);
+        // On a phone the band takes the banner at its requested size.
+        if (phone.cssWidth < 500) {
+            EXPECT_NEAR(high.y - low.y, request.expressHeight * phone.ratio, 1);
+        }
+        // The close mark lies on the strip and is at least 44 CSS px.
+        const auto mark = BoundsOf("DemoBannerCloseMark");
+        ASSERT_TRUE(mark.has_value());
+        EXPECT_TRUE(strip->Contains(mark->Center()));
+        EXPECT_GE(mark->height * camera.Scale() / phone.ratio, 44 - 0.01f);
+        listener->DisposeAds();
+        Step(2);
+    }
+}
+
+TEST_F(DemoAdViewsTest, TheBannerBandIsKeptFromTheRequestUntilTheBannerLeaves) {
+    EXPECT_EQ(world->camera().BottomBand().height, 0);
     AdRequest request;
-    request.expressWidth = 540;
-    request.expressHeight = 130;
-    ShowBanner(request);
-    const auto bounds = BoundsOf("DemoBannerAd");
-    ASSERT_TRUE(bounds.has_value());
-    EXPECT_FLOAT_EQ(bounds->width, 1080);
-    EXPECT_FLOAT_EQ(bounds->height, 260);
-    EXPECT_FLOAT_EQ(bounds->y + bounds->height, 1920 - 500 * 2);  // 500 units from the top
-    const auto mark = BoundsOf("DemoBannerCloseMark");
-    ASSERT_TRUE(mark.has_value());
-    EXPECT_TRUE(bounds->Contains(mark->Center()));
+    request.expressWidth = 392;
+    request.expressHeight = 94;
+    AdSdk::CreateAdLoader().LoadExpressBannerAd(request, listener, true);
+    // Reserved at once, before the banner has loaded: the game does not move when it shows.
+    EXPECT_FLOAT_EQ(world->camera().bottomBandDp(), 94);
+    RunFor(script().loadSeconds + 0.1);
+    ASSERT_NE(listener->banner, nullptr);
+    listener->banner->SetDislikeListener(listener);
+    listener->banner->ShowAt(0, 500);
+    Step(2);
+    EXPECT_FLOAT_EQ(world->camera().bottomBandDp(), 94);
+    ASSERT_TRUE(Tap("DemoBannerCloseMark"));
+    ASSERT_TRUE(Tap("DemoDislikeReason1"));
+    Step(2);
+    EXPECT_FALSE(Exists("DemoBannerAd"));
+    EXPECT_EQ(world->camera().bottomBandDp(), 0);
+}
+
+TEST_F(DemoAdViewsTest, AFailedBannerLoadLetsTheBandGo) {
+    script().bannerLoad = platform::DemoLoadResult::NoFill;
+    AdRequest request;
+    request.expressHeight = 94;
+    AdSdk::CreateAdLoader().LoadExpressBannerAd(request, listener, true);
+    EXPECT_FLOAT_EQ(world->camera().bottomBandDp(), 94);
+    RunFor(script().loadSeconds + 0.1);
+    EXPECT_EQ(listener->banner, nullptr);
+    EXPECT_EQ(world->camera().bottomBandDp(), 0);
+}
+
+TEST_F(DemoAdViewsTest, ATapOnAFullScreenVideoOverTheBannerIsNoBannerClick) {
+    const auto banner = ShowBanner({});
+    ASSERT_NE(banner, nullptr);
+    const platform::Vec2 onBanner = BoundsOf("DemoBannerAd")->Center();
+    AdSdk::CreateAdLoader().LoadFullScreenVideoAd(AdRequest{}, listener, true);
+    RunFor(script().loadSeconds + 0.1);
+    ASSERT_NE(listener->fullScreen, nullptr);
+    listener->fullScreen->Show();
+    Step(2);
+    listener->events.clear();
+    TapAt(onBanner);
+    Step(2);
+    EXPECT_EQ(std::count(listener->events.begin(), listener->events.end(), "OnAdClicked"), 0);
 }
 
 TEST_F(DemoAdViewsTest, BannerCloseMarkOpensTheDislikeDialogAndAReasonRemovesTheBanner) {

@@ -1,0 +1,150 @@
+// On a small, a common and a tall phone, every screen a new player meets (home, level 1, the
+// error popup, the success view, the settings view, the closing page) keeps its controls clear
+// of the ads: no control that is shown lies under the banner, and a real tap on each control
+// tried does what the control says, never an ad click. Screenshots of each screen at each size
+// go to test-artifacts/.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import {
+  center, frames, gone, moveFingers, openGame, PHONE, phonePage, playLevel, registeredLevels, repoRoot,
+  screenshot, sharedBrowser, shown, touch, until,
+} from './support/harness.mjs';
+
+const shared = sharedBrowser({ before, after });
+
+const PHONES = [
+  { width: 360, height: 640, ratio: 3 },
+  { width: 393, height: 873, ratio: 2.75 },
+  { width: 430, height: 932, ratio: 3 },
+];
+const device = (phone) => ({
+  ...PHONE, viewport: { width: phone.width, height: phone.height }, deviceScaleFactor: phone.ratio,
+});
+
+// The paths of every button and toggle of the play screen and of its popup, read from the
+// game's own data, so a control added later is checked too. Backdrops only catch taps beside
+// a modal; they are no control a player aims at.
+function controlPaths() {
+  const paths = [];
+  const walk = (object, parent) => {
+    const at = parent ? `${parent}/${object.name}` : object.name;
+    const types = (object.components || []).map((c) => c.type);
+    if ((types.includes('Button') || types.includes('Toggle')) && object.name !== 'Backdrop') paths.push(at);
+    for (const child of object.children || []) walk(child, at);
+  };
+  for (const file of ['assets/Scenes/1_Play.json', 'assets/Prefabs/Popups/ErrorPopup.json']) {
+    for (const object of JSON.parse(readFileSync(path.join(repoRoot, file), 'utf8')).objects) walk(object, '');
+  }
+  return paths;
+}
+const CONTROLS = controlPaths();
+
+// Fails with the controls that lie under the banner; the banner must be on screen.
+async function nothingUnderTheBanner(page, screen) {
+  await shown(page, 'DemoBannerAd');
+  const covered = await page.evaluate((paths) => {
+    const banner = game.find('DemoBannerAd').find((o) => o.active).rect;
+    const overlaps = (a, b) => a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    return paths.flatMap((p) => game.find(p))
+      .filter((o) => o.active && o.rect && o.rect.w > 0 && o.rect.h > 0 && overlaps(o.rect, banner))
+      .map((o) => o.path);
+  }, CONTROLS);
+  assert.deepEqual(covered, [], `${screen}: controls under the banner`);
+}
+
+// A real finger on the middle of the shown control `query`.
+async function tapControl(page, query) {
+  const { rect } = await shown(page, query);
+  const { x, y } = center(rect);
+  await page.touchscreen.tap(x, y);
+}
+
+const adClicks = (page) => page.evaluate(() => game.log().filter((l) => /OnAdClicked|OnDownloadActive/.test(l.text)).length);
+
+for (const phone of PHONES) {
+  const size = `${phone.width}x${phone.height}`;
+
+  test(`${size}: no control of the first screens lies under the banner, and taps do what they say`, async () => {
+    const { context, page, cdp } = await phonePage(shared.browser, { locale: 'zh-CN', device: device(phone) });
+    await openGame(page, shared.url, { scene: '1_Play', query: 'ads=fast' });
+
+    // Home.
+    await shown(page, 'HomeView/PlayButton');
+    await frames(page, 30);
+    await nothingUnderTheBanner(page, 'home');
+    await screenshot(page, `layout-${size}-home.png`);
+    await tapControl(page, 'HomeView/PlayButton');
+
+    // Level 1, its title waiting to be dragged.
+    const box = await shown(page, 'Level1/Box');
+    const title = await shown(page, 'Level1/TitleCN');
+    await shown(page, 'BottomBar/SkipButton');
+    await frames(page, 40);
+    await nothingUnderTheBanner(page, 'level 1');
+    await screenshot(page, `layout-${size}-level1.png`);
+
+    // Four wrong drops (above the box) bring up the error popup; its button closes it.
+    const home = center(title.rect);
+    const away = { x: home.x, y: box.rect.y - 0.15 * box.rect.h };
+    const drag = async (to) => {
+      await touch(cdp, 'touchStart', [{ id: 1, ...home }]);
+      await moveFingers(cdp, [1], [home], [to], 8);
+      await touch(cdp, 'touchEnd', [{ id: 1, ...to }]);
+    };
+    const backHome = () => until(page, (h) => {
+      const [t] = game.find('Level1/TitleCN');
+      return Math.abs(t.rect.x + t.rect.w / 2 - h.x) < 2 && Math.abs(t.rect.y + t.rect.h / 2 - h.y) < 2;
+    }, home);
+    for (let wrong = 1; wrong <= 4; wrong++) {
+      const marks = await page.evaluate(() => game.find('WrongMark').length);
+      await drag(away);
+      if (wrong < 4) {
+        await until(page, (n) => game.find('WrongMark').length > n, marks);
+        await backHome();
+      }
+    }
+    await shown(page, 'ErrorPopup/CloseButton');
+    await frames(page, 30);
+    await nothingUnderTheBanner(page, 'error popup');
+    await screenshot(page, `layout-${size}-error-popup.png`);
+    await tapControl(page, 'ErrorPopup/CloseButton');
+    await gone(page, 'ErrorPopup');
+    await backHome();
+
+    // The right answer: the success view; Next opens level 2.
+    await drag(center(box.rect));
+    await shown(page, 'SuccessView/Card/NextButton');
+    await frames(page, 40);
+    await nothingUnderTheBanner(page, 'success');
+    await screenshot(page, `layout-${size}-success.png`);
+    await tapControl(page, 'SuccessView/Card/NextButton');
+    await shown(page, 'LevelArea/Level/Level2');
+
+    // Settings, opened and closed by their own buttons.
+    await tapControl(page, 'TopBar/SettingsButton');
+    await shown(page, 'SettingsView/Panel/PrivacyButton');
+    await frames(page, 30);
+    await nothingUnderTheBanner(page, 'settings');
+    await screenshot(page, `layout-${size}-settings.png`);
+    await tapControl(page, 'SettingsView/Panel/CloseButton');
+    await gone(page, 'SettingsView/Panel');
+
+    assert.equal(await adClicks(page), 0, 'no tap became an ad click');
+    await context.close();
+  });
+
+  test(`${size}: the closing page keeps its controls clear of the banner`, async () => {
+    const { context, page } = await phonePage(shared.browser, { locale: 'zh-CN', device: device(phone) });
+    await playLevel(page, shared.url, registeredLevels().at(-1).levelNumber, { query: 'ads=fast' });
+    await shown(page, 'LevelArea/Level/LevelContinue');
+    await frames(page, 40);
+    await nothingUnderTheBanner(page, 'closing page');
+    await screenshot(page, `layout-${size}-closing.png`);
+    await tapControl(page, 'BottomBar/HomeButton');
+    await shown(page, 'HomeView/PlayButton');
+    assert.equal(await adClicks(page), 0, 'no tap became an ad click');
+    await context.close();
+  });
+}
