@@ -57,7 +57,7 @@ class Component : public Object {
     // The text the component shows, if it shows one.
     virtual std::optional<std::string> ShownText() const { return std::nullopt; }
     // True while the component keeps its object and everything under it from being seen
-    // (a view that is hiding or hidden). Tools and the test automation read it.
+    // (a hidden view). Tools and the test automation read it.
     virtual bool HidesSubtree() const { return false; }
 
   private:

@@ -110,6 +110,13 @@ void Image::Draw(DrawList& list) {
     if (!sprite.empty()) {
         command.kind = DrawKind::Image;
         command.source = sprite;
+    } else if (fillsScreen) {
+        const Rect screen = world().camera().ScreenInWorld();
+        command.kind = DrawKind::Rect;
+        command.transform = Affine2{1, 0, 0, 1, screen.Center().x, screen.Center().y};
+        command.width = screen.width;
+        command.height = screen.height;
+        command.overBars = true;
     } else {
         command.kind = shape == ImageShape::Ellipse ? DrawKind::Ellipse : DrawKind::Rect;
         command.radius = shape == ImageShape::Rectangle ? cornerRadius : 0;

@@ -28,6 +28,10 @@ class Image : public Graphic {
     // file's viewBox (or width and height) the first time it is needed; other files without
     // a value here stretch.
     float aspectRatio = 0;
+    // A shape that dims the whole screen, the bars beside the reference area included (a
+    // modal's backdrop): drawn over the screen rather than its rectangle, without corners.
+    // Fingers still meet it only inside its rectangle. Default false.
+    bool fillsScreen = false;
 
     void SetSprite(std::string value) { sprite = std::move(value); }
     // The box drawn, in local space: the rectangle, narrowed for preserveAspect.

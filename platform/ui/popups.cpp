@@ -64,6 +64,7 @@ Popups::Built* Popups::Build(const PopupEntry& entry) {
 
     Image* backdrop = ui::CreatePanel(world(), &holderObject, "Backdrop", {0, 0}, backdropColor, 0);
     backdrop->rectTransform()->Stretch();
+    backdrop->fillsScreen = true;
     if (closeOnBackdrop) {
         Button* close = backdrop->gameObject().AddComponent<Button>();
         close->pressedScale = 1;

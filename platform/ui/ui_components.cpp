@@ -83,6 +83,7 @@ void RegisterUiComponents() {
         .Field("outlineWidth", &Image::outlineWidth)
         .Field("preserveAspect", &Image::preserveAspect)
         .Field("aspectRatio", &Image::aspectRatio)
+        .Field("fillsScreen", &Image::fillsScreen)
         .Method("SetSprite", &Image::SetSprite);
     Registry::Component<Text>("Text")
         .Base<Graphic>()

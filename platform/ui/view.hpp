@@ -69,7 +69,8 @@ class View : public Component, public GroupEffect {
     float GroupAlpha() const override { return alpha_; }
     bool GroupInteractable() const override { return state_ != ViewState::Hiding; }
     bool GroupBlocksRaycasts() const override { return state_ != ViewState::Hiding; }
-    bool HidesSubtree() const override { return !IsVisible(); }
+    // A hiding view is still drawn (it animates out): only a hidden one hides its subtree.
+    bool HidesSubtree() const override { return state() == ViewState::Hidden; }
 
     void Awake() override;
     void OnEnable() override;

@@ -29,7 +29,9 @@ test('audio is locked until the first touch, then clicks and music play', async 
 
   await tap(page, 'MusicButton');
   const playing = await until(page, () => game.audio().players[1]?.state === 'playing' && game.audio().players[1]);
-  assert.deepEqual(playing, { clip: 'Sounds/bgm1', state: 'playing', loop: true });
+  const { volume, ...player } = playing;
+  assert.deepEqual(player, { clip: 'Sounds/bgm1', state: 'playing', loop: true });
+  assert.ok(volume > 0 && volume <= 1, `music volume ${volume}`);
   await tap(page, 'MusicButton');
   await until(page, () => game.audio().players[1].state === 'paused');
   await tap(page, 'MusicButton');

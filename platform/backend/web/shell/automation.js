@@ -8,7 +8,7 @@
 //   game.find(query)    every object whose name is `query` or whose path ends with it, in
 //                       hierarchy order, each as {path, name, active, rect: {x, y, w, h},
 //                       text}: active when it is shown (it and all its parents active, and no
-//                       view above it hidden or hiding), rect in CSS pixels of the page or
+//                       view above it hidden), rect in CSS pixels of the page or
 //                       null for an object that has none, text the shown text or null
 //   game.log()          the log lines so far, each {level: 'info'|'warning'|'error', text}
 //   game.prefs()        the preference store as an object (integers as numbers)
