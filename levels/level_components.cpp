@@ -4,6 +4,7 @@
 #include "levels/drag_item_lv1.hpp"
 #include "levels/drag_item_lv5.hpp"
 #include "levels/level1.hpp"
+#include "levels/level10.hpp"
 #include "levels/level2.hpp"
 #include "levels/level3.hpp"
 #include "levels/level4.hpp"
@@ -14,6 +15,7 @@
 #include "levels/level9.hpp"
 #include "levels/level_base.hpp"
 #include "levels/level_continue.hpp"
+#include "levels/pose_sequence.hpp"
 #include "levels/target_item.hpp"
 #include "platform/data/registry.hpp"
 #include "platform/touch/dial.hpp"
@@ -66,9 +68,16 @@ void RegisterLevelComponents() {
         .Base<LevelBase>()
         .Field("dial", &Level9::dial)
         .Method("Correct", &Level9::Correct);
+    Registry::Component<Level10>("Level10")
+        .Base<LevelBase>()
+        .Field("bedMan", &Level10::bedMan)
+        .Method("Correct", &Level10::Correct);
 
     Registry::Component<DragItem>("DragItem").Field("level", &DragItem::level);
     Registry::Component<DragItemLv1>("DragItemLv1").Base<DragItem>();
     Registry::Component<DragItemLv5>("DragItemLv5").Base<DragItem>();
+    Registry::Component<PoseSequence>("PoseSequence")
+        .Field("animSound", &PoseSequence::animSound)
+        .Method("Next", &PoseSequence::Next);
     Registry::Component<TargetItem>("TargetItem").Field("IsOccupied", &TargetItem::isOccupied);
 }

@@ -1,0 +1,63 @@
+// Level 10 as a player plays it: the alarm clock is the obvious try and gets the wrong mark;
+// poking the sleeper makes him snore, turn over, mumble and stir, and the fifth poke gets him
+// up. On a phone with real taps, in Chinese, and on a desktop with the mouse, in English.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import {
+  DESKTOP, awkwardControls, findOne, frames, phonePage, playLevel, press, screenshot, sharedBrowser, shown, solved, tap, until,
+} from './support/harness.mjs';
+
+const shared = sharedBrowser({ before, after });
+const POSES = 'Level10/Sleeper/Poses';
+
+// The name of the pose that shows, once it is `name`.
+const posed = (page, name) => until(page, ([q, n]) => game.find(`${q}/${n}`)[0]?.active, [POSES, name]);
+
+test('on a phone, the alarm clock is wrong and the fifth poke wakes him', async () => {
+  const { context, page, problems } = await phonePage(shared.browser, { locale: 'zh-CN' });
+  await playLevel(page, shared.url, 10);
+  await until(page, () => game.find('TitleBar/TitleText')[0]?.text === '叫醒他！');
+  assert.deepEqual(await awkwardControls(page, ['Level10/Sleeper', 'Level10/ClockSlot/Clock']), []);
+  await frames(page, 40);
+  await screenshot(page, 'play-level10-zh.png');
+
+  await tap(page, 'Level10/ClockSlot/Clock');
+  await shown(page, 'Level10/WrongMark');
+  await posed(page, 'Asleep');
+
+  const reactions = [['Snoring', '呼……噜……'], ['TurnedOver', '嗯……？'], ['Mumbling', '再睡五分钟……'],
+    ['Stirring', '……几点了？']];
+  for (const [pose, words] of reactions) {
+    await tap(page, 'Level10/Sleeper');
+    await posed(page, pose);
+    assert.equal((await findOne(page, `${POSES}/${pose}/Bubble/Text`)).text, words);
+    assert.equal((await page.evaluate(() => game.find('Level10/CorrectMark'))).length, 0, pose);
+    if (pose === 'TurnedOver') {
+      await frames(page, 20);
+      await screenshot(page, 'play-level10-turned-zh.png');
+    }
+  }
+  await frames(page, 20);
+  await screenshot(page, 'play-level10-stirring-zh.png');
+  await tap(page, 'Level10/Sleeper');
+  await posed(page, 'Awake');
+  assert.match(await solved(page, 10), /第五下/);
+  assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 11);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('on a desktop, in English, five clicks wake him', async () => {
+  const { context, page, problems } = await phonePage(shared.browser, { locale: 'en', device: DESKTOP });
+  await playLevel(page, shared.url, 10);
+  await until(page, () => game.find('TitleBar/TitleText')[0]?.text === 'Wake him up!');
+  await frames(page, 40);
+  await screenshot(page, 'play-level10-en-desktop.png');
+  for (const pose of ['Snoring', 'TurnedOver', 'Mumbling', 'Stirring', 'Awake']) {
+    await press(page, 'Level10/Sleeper');
+    await posed(page, pose);
+  }
+  assert.match(await solved(page, 10), /fifth poke/);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
