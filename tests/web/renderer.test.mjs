@@ -21,6 +21,8 @@ async function sameAsPlain(page, name) {
   const check = await page.evaluate((t) => game.renderCheck(t), TOLERANCE);
   console.log(`# ${name}: ${JSON.stringify(check)}`);
   assert.ok(check.differing <= SHARE * check.pixels, `${name}: ${JSON.stringify(check)}`);
+  // Most of the screen stands still and is compared.
+  assert.ok(check.moving <= 0.3 * check.pixels, `${name}: ${JSON.stringify(check)}`);
   return check;
 }
 
@@ -58,3 +60,50 @@ for (const [name, open] of screens) {
     await context.close();
   });
 }
+
+// A picture that moves is drawn roughly while it moves, and exactly from the frame after it
+// stops, even when nothing else changes then.
+test('a picture that stops moving is drawn exactly on the next frame', async () => {
+  const { context, page } = await phonePage(shared.browser);
+  await openGame(page, shared.url, { scene: 'Demo' });
+  const steps = await page.evaluate(async () => {
+    const { Renderer, offscreenCanvas } = await import('./renderer.js');
+    const canvas = offscreenCanvas(400, 400);
+    const renderer = new Renderer(canvas, { assetUrl: (p) => `assets/${p}`, onWarning: () => {} });
+    renderer.setViewport(1, 0, 0, 400, 400);
+    const source = new TextEncoder().encode('emoji:✨');
+    // One image command: a box of `size` units in the middle, white (untinted).
+    const list = (size) => {
+      const r = new Float32Array(24);
+      r.set([2, 1, 0, 0, 1, 200.3, 199.6, size, size, 1, 1, 1, 1]);
+      r[22] = 0;
+      r[23] = source.length;
+      return r;
+    };
+    const compare = () => {
+      const plain = offscreenCanvas(400, 400);
+      renderer.drawPlain(plain);
+      const a = canvas.getContext('2d').getImageData(0, 0, 400, 400).data;
+      const b = plain.getContext('2d').getImageData(0, 0, 400, 400).data;
+      let largest = 0;
+      for (let k = 0; k < a.length; k++) largest = Math.max(largest, Math.abs(a[k] - b[k]));
+      return largest;
+    };
+    const steps = [];
+    for (const size of [100, 113, 131]) {
+      renderer.present(list(size), source, 0.1, 0.2, 0.3, 1);
+      steps.push({ size, drew: renderer.drawIfDirty(), rough: renderer.approximate.length, largest: compare() });
+    }
+    // The frame after the last change: the rough picture is replaced, then nothing is drawn.
+    steps.push({ size: 131, drew: renderer.drawIfDirty(), rough: renderer.approximate.length, largest: compare() });
+    steps.push({ size: 131, drew: renderer.drawIfDirty(), rough: renderer.approximate.length, largest: compare() });
+    return steps;
+  });
+  console.log(`# ${JSON.stringify(steps)}`);
+  assert.deepEqual(steps.map((s) => [s.drew, s.rough]),
+    [[true, 0], [true, 1], [true, 1], [true, 0], [false, 0]]);
+  // Exact when first drawn, and once it has stopped; rough (but drawn) while it moves.
+  for (const s of [steps[0], steps[3], steps[4]]) assert.ok(s.largest <= TOLERANCE, JSON.stringify(s));
+  assert.ok(steps[1].largest > 0, 'the moving picture is drawn from a scaled master');
+  await context.close();
+});

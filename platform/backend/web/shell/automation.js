@@ -16,9 +16,10 @@
 //                       players: {id: {clip, state, loop, volume}}}
 //   game.renderCheck(tolerance)
 //                       the canvas next to the last draw list drawn whole and afresh, without
-//                       cached pictures: {pixels, differing, largest, where, sprites}, differing counting the
+//                       cached pictures: {pixels, differing, largest, where, moving, sprites}, differing counting the
 //                       pixels where a colour channel differs by more than `tolerance` (0-255)
-//                       and `where` their box in device pixels; `sprites` cached pictures
+//                       and `where` their box in device pixels; `moving` the pixels of moving
+//                       pictures (drawn roughly, not compared); `sprites` cached pictures
 //
 // Tests find things with it and then touch, click and tilt where a player would; nothing here
 // plays the game or changes it.
@@ -62,21 +63,28 @@ export function installAutomation({ module, readString, withString, canvas, log,
       const pixels = (c) => c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
       const a = pixels(canvas);
       const b = pixels(plain);
+      // Pictures that move are drawn roughly until they stop: not compared.
+      const moving = renderer.approximate;
       let differing = 0;
       let largest = 0;
+      let skipped = 0;
       const where = [Infinity, Infinity, -Infinity, -Infinity];
       for (let k = 0; k < a.length; k += 4) {
+        const x = (k / 4) % canvas.width;
+        const y = Math.floor(k / 4 / canvas.width);
+        if (moving.some((box) => x >= box[0] && x < box[2] && y >= box[1] && y < box[3])) {
+          skipped++;
+          continue;
+        }
         const d = Math.max(Math.abs(a[k] - b[k]), Math.abs(a[k + 1] - b[k + 1]), Math.abs(a[k + 2] - b[k + 2]));
         if (d > tolerance) {
           differing++;
-          const x = (k / 4) % canvas.width;
-          const y = Math.floor(k / 4 / canvas.width);
           where.splice(0, 4, Math.min(where[0], x), Math.min(where[1], y), Math.max(where[2], x), Math.max(where[3], y));
         }
         if (d > largest) largest = d;
       }
       // `where`: the device-pixel box of the differing pixels.
-      return { pixels: a.length / 4, differing, largest, where: differing ? where : null, sprites: renderer.sprites.size };
+      return { pixels: a.length / 4, differing, largest, moving: skipped, where: differing ? where : null, sprites: renderer.sprites.size };
     },
   };
   Object.defineProperty(window, 'game', { value: Object.freeze(game), configurable: false });

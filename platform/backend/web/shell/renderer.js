@@ -202,11 +202,16 @@ export class Renderer {
     this.glyphs = new Map();
     this.tints = new Map();
     // Pictures, glyphs and texts rasterized at their place on the pixel grid, by what they
-    // show; `seen` notes what was drawn once, so that only what is drawn twice the same way
-    // (not what moves) is kept.
+    // show. Only what two draws in a row show the same way is kept (not what moves): `seen`
+    // holds what the last draw drew afresh, `seeing` what this one does.
     this.sprites = new Map();
     this.spritePixels = 0;
     this.seen = new Set();
+    this.seeing = new Set();
+    // A picture that moves is drawn scaled from a master bitmap (one per picture, tint and
+    // size step); its box is drawn exactly once it stays put (`approximate`: those boxes).
+    this.masters = new Map();
+    this.approximate = [];
     // What the canvas shows: the list last drawn and each command's device-pixel box; null
     // when the whole canvas must be drawn again.
     this.shown = null;
@@ -288,8 +293,11 @@ export class Renderer {
       (shown && n * FLOATS_PER_COMMAND < shown.records.length &&
         (shown.records[n * FLOATS_PER_COMMAND + 21] & FLAG_OVER_BARS) !== 0);
     let damage = null;
+    const settling = this.approximate;
+    this.approximate = [];
     if (shown) {
       damage = [];
+      for (const box of settling) addDamage(damage, box);
       const shownCount = shown.boxes.length;
       for (let n = 0; n < Math.max(count, shownCount); n++) {
         if (n < count && n < shownCount && boxes[n] === shown.boxes[n]) continue;
@@ -302,6 +310,8 @@ export class Renderer {
     }
     this.shown = { records: r, sources: this.sources, boxes };
     if (damage && !damage.length) return false;
+    this.seen = this.seeing;
+    this.seeing = new Set();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.save();
@@ -335,10 +345,13 @@ export class Renderer {
       const box = boxes[n];
       if (!box || (damage && !damage.some((d) => overlaps(d, box)))) continue;
       clip((r[i + 21] & FLAG_OVER_BARS) === 0);
-      this.drawCommand(ctx, r, i, matrices[n], this.sources[n], box);
+      const moving = shown && !(n < shown.boxes.length && box === shown.boxes[n]);
+      this.drawCommand(ctx, r, i, matrices[n], this.sources[n], box, moving);
     }
     clip(false);
     ctx.restore();
+    // What was drawn roughly is drawn again exactly next frame, even if nothing else changes.
+    if (this.approximate.length) this.dirty = true;
     this.drawCount++;
     return true;
   }
@@ -393,7 +406,7 @@ export class Renderer {
     return null;
   }
 
-  drawCommand(ctx, r, i, m, source, box) {
+  drawCommand(ctx, r, i, m, source, box, moving) {
     const kind = r[i];
     if (kind === KIND_RECT || kind === KIND_ELLIPSE) {
       this.drawShape(ctx, r, i, m, kind);
@@ -425,9 +438,12 @@ export class Renderer {
         this.sprites.delete(oldest);
         this.spritePixels -= old.width * old.height;
       }
+    } else if (moving && kind === KIND_IMAGE) {
+      this.seeing.add(key);
+      this.drawScaled(ctx, r, i, m, source, box);
+      return;
     } else {
-      if (this.seen.size > 4096) this.seen.clear();
-      this.seen.add(key);
+      this.seeing.add(key);
       draw.call(this, ctx, r, i, m, source, r[i + 12]);
       return;
     }
@@ -435,6 +451,30 @@ export class Renderer {
     ctx.globalAlpha = r[i + 12];
     ctx.drawImage(sprite, box[0], box[1]);
     ctx.globalAlpha = 1;
+  }
+
+  // The picture of command `i` scaled from its master: painted once at the next size step
+  // (powers of the square root of two) of device pixels per unit, for its box's proportions.
+  drawScaled(ctx, r, i, m, source, box) {
+    const scale = Math.sqrt(Math.abs(m[0] * m[3] - m[1] * m[2]));
+    if (!(scale > 0)) return;
+    const step = Math.pow(Math.SQRT2, Math.ceil(2 * Math.log2(scale)));
+    const w = Math.abs(r[i + 7]);
+    const h = Math.abs(r[i + 8]);
+    const key = `${source}|${step}|${w.toFixed(2)}x${h.toFixed(2)}|${[...r.subarray(i + 9, i + 12)].join(',')}`;
+    let master = this.masters.get(key);
+    if (!master) {
+      master = offscreenCanvas(Math.max(1, Math.ceil(w * step) + 2 * MARGIN), Math.max(1, Math.ceil(h * step) + 2 * MARGIN));
+      this.drawImage(master.getContext('2d'), r, i, [step, 0, 0, step, master.width / 2, master.height / 2], source, 1);
+      if (this.masters.size >= 64) this.masters.delete(this.masters.keys().next().value);
+      this.masters.set(key, master);
+    }
+    const k = 1 / step;
+    ctx.setTransform(m[0] * k, m[1] * k, m[2] * k, m[3] * k, m[4], m[5]);
+    ctx.globalAlpha = r[i + 12];
+    ctx.drawImage(master, -master.width / 2, -master.height / 2);
+    ctx.globalAlpha = 1;
+    this.approximate.push(box);
   }
 
   makeSprite(r, i, m, source, box, draw) {
@@ -537,6 +577,7 @@ export class Renderer {
       image.onload = () => {
         this.tints.clear();
         this.sprites.clear();
+        this.masters.clear();
         this.spritePixels = 0;
         this.markDirty();
       };
