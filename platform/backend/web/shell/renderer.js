@@ -419,12 +419,16 @@ export class Renderer {
     }
     // A sprite holds the command painted at full alpha at its place on the pixel grid (the
     // position's fraction of a pixel is part of the key), so that copying it back is exact.
-    const fx = m[4] - Math.floor(m[4]);
-    const fy = m[5] - Math.floor(m[5]);
-    const key = `${kind}|${source}|${[...r.subarray(i + 1, i + 5)].map((v) => v.toFixed(4))}|` +
-      `${(m[0]).toFixed(3)},${(m[1]).toFixed(3)},${(m[2]).toFixed(3)},${(m[3]).toFixed(3)}|` +
-      `${fx.toFixed(3)},${fy.toFixed(3)}|${[...r.subarray(i + 7, i + 12)].join(',')}|` +
-      `${[...r.subarray(i + 19, i + 22)].join(',')}|${box[2] - box[0]}x${box[3] - box[1]}`;
+    // The box of an unchanged command is the same object from draw to draw: it keeps its key.
+    if (!box.key) {
+      const fx = m[4] - Math.floor(m[4]);
+      const fy = m[5] - Math.floor(m[5]);
+      box.key = `${kind}|${source}|${[...r.subarray(i + 1, i + 5)].map((v) => v.toFixed(4))}|` +
+        `${(m[0]).toFixed(3)},${(m[1]).toFixed(3)},${(m[2]).toFixed(3)},${(m[3]).toFixed(3)}|` +
+        `${fx.toFixed(3)},${fy.toFixed(3)}|${[...r.subarray(i + 7, i + 12)].join(',')}|` +
+        `${[...r.subarray(i + 19, i + 22)].join(',')}|${box[2] - box[0]}x${box[3] - box[1]}`;
+    }
+    const key = box.key;
     let sprite = this.sprites.get(key);
     if (sprite) {
       this.sprites.delete(key);
