@@ -16,8 +16,9 @@
 //                       players: {id: {clip, state, loop, volume}}}
 //   game.renderCheck(tolerance)
 //                       the canvas next to the last draw list drawn whole and afresh, without
-//                       cached pictures: {pixels, differing, largest, where, moving, sprites}, differing counting the
-//                       pixels where a colour channel differs by more than `tolerance` (0-255)
+//                       cached pictures: {pixels, differing, largest, where, moving, sprites},
+//                       differing counting the pixels where a colour channel differs by more
+//                       than `tolerance` (0-255)
 //                       and `where` their box in device pixels; `moving` the pixels of moving
 //                       pictures (drawn roughly, not compared); `sprites` cached pictures
 //
