@@ -17,15 +17,7 @@ const char* const kTitleEN = "Canvas/PlayView/LevelArea/Level/Level6/TitleEN";
 
 class Level6Test : public PlaySceneFixture {
   protected:
-    // The game's languages and a third one that has only the English texts.
-    Level6Test() {
-        backend.SetFile("Localization/languages.json", R"({"defaultLanguage": "English",
-            "languages": [
-              {"name": "Chinese", "codes": ["zh"], "tables": ["Chinese.json", "Play_Chinese.json"]},
-              {"name": "English", "codes": ["en"], "tables": ["English.json", "Play_English.json"]},
-              {"name": "Klingon", "codes": ["tlh"], "tables": ["English.json", "Play_English.json"]}
-            ]})");
-    }
+    Level6Test() { AddAThirdLanguage(); }
 
     Level6* Open(const char* language) {
         StartPlaying(language, 6);

@@ -29,6 +29,17 @@ class PlaySceneFixture : public WorldFixture {
     }
     ~PlaySceneFixture() override { platform::SetDeviceLanguage(""); }
 
+    // The game's languages and a third one, "Klingon" (code "tlh"), that has only the English
+    // texts: for the riddles whose titles depend on the language.
+    void AddAThirdLanguage() {
+        backend.SetFile("Localization/languages.json", R"({"defaultLanguage": "English",
+            "languages": [
+              {"name": "Chinese", "codes": ["zh"], "tables": ["Chinese.json", "Play_Chinese.json"]},
+              {"name": "English", "codes": ["en"], "tables": ["English.json", "Play_English.json"]},
+              {"name": "Klingon", "codes": ["tlh"], "tables": ["English.json", "Play_English.json"]}
+            ]})");
+    }
+
     nlohmann::json ReadJson(const char* path) {
         const std::optional<std::string> text = backend.ReadText(path);
         if (!text) return nullptr;
