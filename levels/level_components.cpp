@@ -5,6 +5,10 @@
 #include "levels/drag_item_lv5.hpp"
 #include "levels/level1.hpp"
 #include "levels/level10.hpp"
+#include "levels/level11.hpp"
+#include "levels/level12.hpp"
+#include "levels/level13.hpp"
+#include "levels/level14.hpp"
 #include "levels/level2.hpp"
 #include "levels/level3.hpp"
 #include "levels/level4.hpp"
@@ -22,6 +26,7 @@
 #include "platform/touch/drop_query.hpp"
 #include "platform/touch/revert_motion.hpp"
 #include "platform/touch/touch_selectable.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/stepper.hpp"
 
@@ -72,6 +77,24 @@ void RegisterLevelComponents() {
         .Base<LevelBase>()
         .Field("bedMan", &Level10::bedMan)
         .Method("Correct", &Level10::Correct);
+    Registry::Component<Level11>("Level11")
+        .Base<LevelBase>()
+        .Field("titleCN", &Level11::titleCN)
+        .Field("titleEN", &Level11::titleEN)
+        .Method("SwitchTitle", &Level11::SwitchTitle)
+        .Method("Correct", &Level11::Correct)
+        .Method("Wrong", &Level11::Wrong);
+    Registry::Component<Level12>("Level12").Base<LevelBase>().Field("stepper", &Level12::stepper);
+    Registry::Component<Level13>("Level13")
+        .Base<LevelBase>()
+        .Field("bottle", &Level13::bottle)
+        .Field("sprite", &Level13::sprite)
+        .Method("Correct", &Level13::Correct);
+    Registry::Component<Level14>("Level14")
+        .Base<LevelBase>()
+        .Field("target", &Level14::target)
+        .Field("sprite", &Level14::sprite)
+        .Method("Correct", &Level14::Correct);
 
     Registry::Component<DragItem>("DragItem").Field("level", &DragItem::level);
     Registry::Component<DragItemLv1>("DragItemLv1").Base<DragItem>();

@@ -346,3 +346,9 @@ export async function solved(page, level) {
   await shown(page, 'SuccessView/Card/NextButton');
   return (await findOne(page, 'SuccessView/Card/Summary')).text;
 }
+
+// The phone held still in the pose `sample`, given as the game reads it (g, upright about
+// {x: 0, y: -1, z: 0}, lying face up {x: 0, y: 0, z: -1}), then a frame of the game.
+export async function hold(page, { x, y, z }) {
+  await motion(page, { x: -x * G, y: -y * G, z: -z * G });
+}

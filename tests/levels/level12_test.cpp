@@ -1,0 +1,62 @@
+// Level 12 from its own template: three cats in sight and a fourth behind the sofa, its tail
+// showing. The stepper takes the number of legs and the answer button checks it.
+#include "levels/level12.hpp"
+
+#include "core/game_manager.hpp"
+#include "platform/ui/stepper.hpp"
+#include "platform/ui/view.hpp"
+#include "tests/support/play_scene_fixture.hpp"
+
+namespace {
+
+using platform::GameObject;
+
+class Level12Test : public PlaySceneFixture {
+  protected:
+    void SetUp() override {
+        StartPlaying("en", 12);
+        level = world->FindObjectOfType<Level12>();
+        ASSERT_NE(level, nullptr);
+        ASSERT_TRUE(level->stepper);
+    }
+
+    // Taps plus or minus until the stepper shows `value`.
+    void SetStepper(float value) {
+        while (level->stepper->Value() < value)
+            ASSERT_TRUE(Tap("Level12/StepperSlot/Stepper/Plus"));
+        while (level->stepper->Value() > value)
+            ASSERT_TRUE(Tap("Level12/StepperSlot/Stepper/Minus"));
+    }
+    void Answer() { ASSERT_TRUE(Tap("Level12/AnswerSlot/AnswerButton")); }
+
+    Level12* level = nullptr;
+};
+
+// Twelve (the cats in sight) and fifteen are wrong at the stepper; sixteen passes there.
+TEST_F(Level12Test, TwelveAndFifteenAreWrongAndSixteenPassesAtTheStepper) {
+    const GameObject& stepper = level->stepper->gameObject();
+    int wrong = 0;
+    for (const float tried : {12.0f, 15.0f}) {
+        SCOPED_TRACE(tried);
+        SetStepper(tried);
+        Answer();
+        ++wrong;
+        EXPECT_EQ(MarksOnLevel("WrongMark"), wrong);
+        EXPECT_FALSE(level->IsPassed());
+    }
+    EXPECT_EQ(world->Find("Level12/WrongMark")->position(), stepper.position());
+    RunFor(1.5);
+    EXPECT_EQ(StateOf("Canvas/SuccessView"), platform::ViewState::Hidden);
+
+    SetStepper(16);
+    Answer();
+    EXPECT_TRUE(level->IsPassed());
+    ASSERT_EQ(MarksOnLevel("CorrectMark"), 1);
+    EXPECT_EQ(world->Find("Level12/CorrectMark")->position(), stepper.position());
+    EXPECT_EQ(GameManager::Instance()->errorCount, GameManager::ErrorChances - wrong);
+    RunFor(1.2);
+    EXPECT_EQ(StateOf("Canvas/SuccessView"), platform::ViewState::Visible);
+    EXPECT_EQ(Data::LevelIndex(), 13);
+}
+
+}  // namespace

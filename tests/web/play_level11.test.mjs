@@ -1,0 +1,35 @@
+// Level 11 as a player plays it: "where is the moon?" over four pictures. The sun is the first
+// idea (a wrong mark); the moon is the word of the title itself, tapped. On a phone in Chinese
+// and on a desktop in English, with the mouse.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import {
+  DESKTOP, awkwardControls, findOne, frames, noErrors, phonePage, playLevel, press, screenshot, sharedBrowser, shown, solved,
+} from './support/harness.mjs';
+
+const shared = sharedBrowser({ before, after });
+const PICTURES = ['Sun', 'Banana', 'Cookie', 'Cheese'].map((name) => `Level11/${name}`);
+
+for (const [locale, device, title, word, other, summary] of [
+  ['zh-CN', undefined, 'TitleCN', '月亮', 'TitleEN', /题目里/],
+  ['en', DESKTOP, 'TitleEN', 'moon?', 'TitleCN', /in the question/],
+]) {
+  test(`level 11 (${locale}${device ? ', desktop' : ''}): the sun is wrong, the word "moon" of the title is right`, async () => {
+    const { context, page, problems } = await phonePage(shared.browser, { locale, device });
+    await playLevel(page, shared.url, 11);
+    const moon = await shown(page, `Level11/${title}/Moon`);
+    assert.equal(moon.text, word);
+    assert.equal((await findOne(page, `Level11/${other}`)).active, false);
+    assert.deepEqual(await awkwardControls(page, [...PICTURES, `Level11/${title}/Moon`]), []);
+    await frames(page, 40);
+    await screenshot(page, `play-level11-${locale}.png`);
+
+    await press(page, 'Level11/Sun');
+    await shown(page, 'Level11/WrongMark');
+    await press(page, `Level11/${title}/Moon`);
+    assert.match(await solved(page, 11), summary);
+    assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 12);
+    await noErrors(page, problems);
+    await context.close();
+  });
+}

@@ -1,0 +1,47 @@
+// Level 12 as a player plays it: how many legs do the cats have? Three cats in sight make 12
+// (a wrong mark); the tail behind the sofa is a fourth cat, so 16 is right. On a phone with
+// real taps, in Chinese, and on a desktop with the mouse, in English.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import {
+  DESKTOP, awkwardControls, findOne, frames, noErrors, phonePage, playLevel, press, screenshot, sharedBrowser, shown, solved,
+} from './support/harness.mjs';
+
+const shared = sharedBrowser({ before, after });
+const STEPPER = 'Level12/StepperSlot/Stepper';
+const ANSWER = 'Level12/AnswerSlot/AnswerButton';
+
+// Presses plus or minus until the stepper shows `value`.
+async function setStepper(page, value) {
+  for (;;) {
+    const shownValue = Number((await findOne(page, `${STEPPER}/Value`)).text);
+    if (shownValue === value) return;
+    await press(page, `${STEPPER}/${shownValue < value ? 'Plus' : 'Minus'}`);
+    await frames(page, 2);
+  }
+}
+
+for (const [locale, device, title, summary] of [
+  ['zh-CN', undefined, '这些猫一共有几条腿？', /十六/],
+  ['en', DESKTOP, 'How many legs do the cats have altogether?', /Sixteen/],
+]) {
+  test(`level 12 (${locale}${device ? ', desktop' : ''}): 12 is wrong, 16 with the cat behind the sofa is right`, async () => {
+    const { context, page, problems } = await phonePage(shared.browser, { locale, device });
+    await playLevel(page, shared.url, 12);
+    await shown(page, 'Level12/Sofa');
+    await page.waitForFunction((t) => game.find('PlayView/TitleBar/TitleText')[0].text === t, title);
+    assert.deepEqual(await awkwardControls(page, [`${STEPPER}/Minus`, `${STEPPER}/Plus`, ANSWER]), []);
+    await frames(page, 40);
+    await screenshot(page, `play-level12-${locale}.png`);
+
+    await setStepper(page, 12);
+    await press(page, ANSWER);
+    await shown(page, 'Level12/WrongMark');
+    await setStepper(page, 16);
+    await press(page, ANSWER);
+    assert.match(await solved(page, 12), summary);
+    assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 13);
+    await noErrors(page, problems);
+    await context.close();
+  });
+}

@@ -1,0 +1,68 @@
+// Level 14 as a player plays it: "Get the ball into the hole". Dragging the ball into the
+// hole is the first idea (it rolls back, a wrong mark); the right edge down rolls it the
+// wrong way; the phone tipped onto its left edge, screen toward the face, sinks it. On a
+// desktop the held ← key does the tipping.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import {
+  DESKTOP, center, frames, hold, moveFingers, noErrors, phonePage, playLevel, screenshot, sharedBrowser, shown, solved, touch, until,
+} from './support/harness.mjs';
+
+const shared = sharedBrowser({ before, after });
+
+const sunk = (page) => page.evaluate(() => game.find('Level14/CorrectMark').length > 0);
+
+for (const [locale, title, summary] of [
+  ['zh-CN', '把球送进洞里', /一杆进洞/],
+  ['en', 'Get the ball into the hole', /Hole in one/],
+]) {
+  test(`level 14 (${locale}): dragging is wrong, tipping the phone onto its left edge sinks the ball`, async () => {
+    const { context, page, cdp, problems } = await phonePage(shared.browser, { locale });
+    await playLevel(page, shared.url, 14);
+    const ball = await shown(page, 'Level14/Ball');
+    await until(page, (t) => game.find('PlayView/TitleBar/TitleText')[0].text === t, title);
+    await hold(page, { x: 0, y: -0.8, z: -0.6 });
+    await frames(page, 40);
+    await screenshot(page, `play-level14-${locale}.png`);
+
+    // A finger takes the ball to the hole: it rolls back, wrong.
+    const from = center(ball.rect);
+    const to = { x: from.x - 230, y: from.y };
+    await touch(cdp, 'touchStart', [{ id: 1, ...from }]);
+    await moveFingers(cdp, [1], [from], [to], 12);
+    await touch(cdp, 'touchEnd', [{ id: 1, ...to }]);
+    await shown(page, 'Level14/WrongMark');
+
+    // The right edge down, and the left edge held straight up: nothing.
+    await hold(page, { x: 0.75, y: 0, z: -0.6 });
+    await hold(page, { x: -1, y: 0, z: 0 });
+    await frames(page, 10);
+    assert.equal(await sunk(page), false);
+
+    // Tipped onto the left edge as a hand does it.
+    for (const x of [-0.3, -0.55, -0.75]) await hold(page, { x, y: -0.3, z: -0.6 });
+    assert.match(await solved(page, 14), summary);
+    assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 15);
+    await noErrors(page, problems);
+    await context.close();
+  });
+}
+
+test('level 14 on a desktop: the right key is wrong way round, holding the left key sinks the ball', async () => {
+  const { context, page, problems } = await phonePage(shared.browser, { locale: 'en', device: DESKTOP });
+  await playLevel(page, shared.url, 14);
+  await shown(page, 'Level14/Ball');
+  await frames(page, 20);
+  await page.keyboard.down('ArrowRight');
+  await frames(page, 20);
+  await page.keyboard.up('ArrowRight');
+  assert.equal(await sunk(page), false);
+  await page.keyboard.down('ArrowLeft');
+  const summary = await solved(page, 14);
+  await page.keyboard.up('ArrowLeft');
+  assert.match(summary, /Hole in one/);
+  await frames(page, 30);
+  await screenshot(page, 'success-level14-desktop.png');
+  await noErrors(page, problems);
+  await context.close();
+});
