@@ -9,6 +9,7 @@
 #include "levels/level12.hpp"
 #include "levels/level13.hpp"
 #include "levels/level14.hpp"
+#include "levels/level15.hpp"
 #include "levels/level2.hpp"
 #include "levels/level3.hpp"
 #include "levels/level4.hpp"
@@ -19,6 +20,7 @@
 #include "levels/level9.hpp"
 #include "levels/level_base.hpp"
 #include "levels/level_continue.hpp"
+#include "levels/park_beyond_screen_edge.hpp"
 #include "levels/pose_sequence.hpp"
 #include "levels/target_item.hpp"
 #include "platform/data/registry.hpp"
@@ -95,6 +97,10 @@ void RegisterLevelComponents() {
         .Field("target", &Level14::target)
         .Field("sprite", &Level14::sprite)
         .Method("Correct", &Level14::Correct);
+    Registry::Component<Level15>("Level15")
+        .Base<LevelBase>()
+        .Field("airplane", &Level15::airplane)
+        .Method("Correct", &Level15::Correct);
 
     Registry::Component<DragItem>("DragItem").Field("level", &DragItem::level);
     Registry::Component<DragItemLv1>("DragItemLv1").Base<DragItem>();
@@ -102,5 +108,7 @@ void RegisterLevelComponents() {
     Registry::Component<PoseSequence>("PoseSequence")
         .Field("animSound", &PoseSequence::animSound)
         .Method("Next", &PoseSequence::Next);
+    Registry::Component<ParkBeyondScreenEdge>("ParkBeyondScreenEdge")
+        .Field("gap", &ParkBeyondScreenEdge::gap);
     Registry::Component<TargetItem>("TargetItem").Field("IsOccupied", &TargetItem::isOccupied);
 }

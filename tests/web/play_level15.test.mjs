@@ -1,0 +1,62 @@
+// Level 15 as a player plays it: "buy a ticket and fly". The coin button is the ticket desk, but
+// paying before there is a plane is wrong; the plane's nose peeks in at the right edge, and
+// once it is dragged onto the screen the coin button buys the flight. On a phone with real
+// touches, in Chinese, and on a desktop with the mouse, in English; play views of both go to
+// test-artifacts/.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import {
+  DESKTOP, center, drag, frames, mouseDrag, noErrors, phonePage, playLevel, press, screenshot, sharedBrowser,
+  shown, solved, titleShows,
+} from './support/harness.mjs';
+
+const shared = sharedBrowser({ before, after });
+
+const TITLES = { 'zh-CN': '买张机票，起飞！', en: 'Buy a ticket and fly!' };
+const COIN_BUTTON = 'CoinChip/AdSlot/AdButton';
+
+// Where a player grabs the plane: the bit of its nose that shows at the right edge.
+async function noseOnScreen(page) {
+  const { width } = page.viewportSize();
+  const picture = (await shown(page, 'Level15/Airplane/Picture')).rect;
+  assert.ok(picture.x < width && picture.x > width - 80, `the nose peeks in: ${JSON.stringify(picture)}`);
+  return { x: (picture.x + width) / 2, y: center(picture).y };
+}
+
+test('level 15: paying before the plane is here is wrong; drag it in, then pay', async () => {
+  const { context, page, cdp, problems } = await phonePage(shared.browser, { locale: 'zh-CN' });
+  await playLevel(page, shared.url, 15);
+  await titleShows(page, TITLES['zh-CN']);
+  await frames(page, 30);
+  await screenshot(page, 'play-level15.png');
+
+  await press(page, COIN_BUTTON);
+  await shown(page, 'Level15/WrongMark');
+  assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 15);
+
+  const nose = await noseOnScreen(page);
+  await drag(cdp, nose, { x: nose.x - 220, y: nose.y });
+  await frames(page, 5);
+  await screenshot(page, 'play-level15-landed.png');
+  await press(page, COIN_BUTTON);
+  assert.match(await solved(page, 15), /售票处/);
+  await noErrors(page, problems);
+  await context.close();
+});
+
+test('level 15 on a desktop, in English: the mouse pulls the plane in', async () => {
+  const { context, page, problems } = await phonePage(shared.browser, { locale: 'en', device: DESKTOP });
+  await playLevel(page, shared.url, 15);
+  await titleShows(page, TITLES.en);
+  await frames(page, 30);
+  await screenshot(page, 'play-level15-en.png');
+
+  await press(page, COIN_BUTTON);
+  await shown(page, 'Level15/WrongMark');
+  const nose = await noseOnScreen(page);
+  await mouseDrag(page, nose, { x: nose.x - 300, y: nose.y });
+  await press(page, COIN_BUTTON);
+  assert.match(await solved(page, 15), /ticket desk/);
+  await noErrors(page, problems);
+  await context.close();
+});
