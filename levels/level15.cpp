@@ -48,12 +48,15 @@ void Level15::Correct(platform::GameObject* target) {
 }
 
 bool Level15::IsUIElementOnScreen(const platform::RectTransform& rectTransform) const {
+    // The part of the screen the game draws: all of a phone's, the middle of a wide window
+    // (whose sides stay blank, so a plane there is not on screen for the player).
     const platform::Camera& camera = world().camera();
-    const float width = static_cast<float>(camera.screen().width);
-    const float height = static_cast<float>(camera.screen().height);
+    const platform::Rect view = camera.ViewRect();
     for (const platform::Vec3& corner : rectTransform.GetWorldCorners()) {
         const platform::Vec3 screen = camera.WorldToScreenPoint(corner);
-        if (screen.x >= 0 && screen.x <= width && screen.y >= 0 && screen.y <= height) return true;
+        if (screen.x >= view.x && screen.x <= view.x + view.width && screen.y >= view.y &&
+            screen.y <= view.y + view.height)
+            return true;
     }
     return false;
 }

@@ -30,7 +30,7 @@ class Level15 : public LevelBase {
 
   private:
     // True as soon as one of the rectangle's world corners, projected with the main camera,
-    // lies within the screen's pixels (edges included).
+    // lies within the pixels the game draws on the screen (edges included).
     bool IsUIElementOnScreen(const platform::RectTransform& rectTransform) const;
 
     // The live level 15 instances holding the coin button, in creation order.

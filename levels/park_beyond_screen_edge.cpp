@@ -12,9 +12,8 @@ void ParkBeyondScreenEdge::Start() {
         return;
     }
     const platform::Camera& camera = world().camera();
-    const float edge =
-        camera.ScreenToWorldPoint(platform::Vec3(static_cast<float>(camera.screen().width), 0, 0))
-            .x;
+    const platform::Rect view = camera.ViewRect();
+    const float edge = camera.ScreenToWorldPoint(platform::Vec3(view.x + view.width, 0, 0)).x;
     const float shift = edge + gap - rect->WorldRect().x;
     gameObject().SetPosition(gameObject().position() + platform::Vec3(shift, 0, 0));
 }

@@ -15,12 +15,14 @@ const shared = sharedBrowser({ before, after });
 const TITLES = { 'zh-CN': '买张机票，起飞！', en: 'Buy a ticket and fly!' };
 const COIN_BUTTON = 'CoinChip/AdSlot/AdButton';
 
-// Where a player grabs the plane: the bit of its nose that shows at the right edge.
+// Where a player grabs the plane: the bit of its nose that shows at the right edge of the game
+// (the airport spans the game's whole width, on a phone and in a wide window alike).
 async function noseOnScreen(page) {
-  const { width } = page.viewportSize();
+  const airport = (await shown(page, 'Level15/Airport')).rect;
+  const right = airport.x + airport.w;
   const picture = (await shown(page, 'Level15/Airplane/Picture')).rect;
-  assert.ok(picture.x < width && picture.x > width - 80, `the nose peeks in: ${JSON.stringify(picture)}`);
-  return { x: (picture.x + width) / 2, y: center(picture).y };
+  assert.ok(picture.x < right && picture.x > right - 80, `the nose peeks in: ${JSON.stringify(picture)}`);
+  return { x: (picture.x + right) / 2, y: center(picture).y };
 }
 
 test('level 15: paying before the plane is here is wrong; drag it in, then pay', async () => {
@@ -54,7 +56,9 @@ test('level 15 on a desktop, in English: the mouse pulls the plane in', async ()
   await press(page, COIN_BUTTON);
   await shown(page, 'Level15/WrongMark');
   const nose = await noseOnScreen(page);
-  await mouseDrag(page, nose, { x: nose.x - 300, y: nose.y });
+  await mouseDrag(page, nose, { x: nose.x - 150, y: nose.y });
+  await frames(page, 5);
+  await screenshot(page, 'play-level15-en-landed.png');
   await press(page, COIN_BUTTON);
   assert.match(await solved(page, 15), /ticket desk/);
   await noErrors(page, problems);
