@@ -44,6 +44,9 @@ struct Finger {
     bool moved = false;
     // The press landed on the UI (as answered by the hook the UI layer installs).
     bool startedOverUi = false;
+    // The press landed on UI that covers the touch target under it (a popup, a modal view or
+    // an outside service's overlay over the level): no touch target takes the finger.
+    bool coveredByUi = false;
     // Released in this frame as a tap: short, not moved, not cancelled.
     bool tap = false;
     // For a tap: its place in the run of taps nearby (1 single, 2 double, ...); 0 otherwise.

@@ -59,6 +59,8 @@ void FingerTracker::Press(World& world, const PointerEvent& event) {
     finger.justPressed = true;
     finger.startedOverUi = IsOverUi(event.position);
     finger.startObject = TouchPicker::TopmostAt(world, finger.worldPosition);
+    if (const GameObject* target = finger.startObject.get(); target && coversTarget_)
+        finger.coveredByUi = coversTarget_(event.position, *target);
     fingers_.push_back(finger);
 }
 

@@ -34,6 +34,9 @@ class FingerTracker final : public WorldSystem {
   public:
     // True when a UI element that takes touches lies under the point (screen pixels).
     using OverUiQuery = std::function<bool(Vec2 screenPoint)>;
+    // True when the UI shows something at the point that lies over `target` and is not part
+    // of it (a popup, a modal view, an outside service's overlay).
+    using CoversTargetQuery = std::function<bool(Vec2 screenPoint, const GameObject& target)>;
 
     TouchSettings settings;
 
@@ -45,6 +48,10 @@ class FingerTracker final : public WorldSystem {
     // over the UI?". Read once per press, when the finger goes down.
     void SetOverUiQuery(OverUiQuery query) { overUi_ = std::move(query); }
     bool IsOverUi(Vec2 screenPoint) const { return overUi_ && overUi_(screenPoint); }
+    // Installs the UI layer's answer to "does the UI cover this touch target here?", read
+    // once per press on a target: a covered press (Finger::coveredByUi) is taken by no
+    // touch target.
+    void SetCoversTargetQuery(CoversTargetQuery query) { coversTarget_ = std::move(query); }
 
     // The fingers down, plus those released in this frame, in press order.
     const std::vector<Finger>& Fingers() const { return fingers_; }
@@ -65,6 +72,7 @@ class FingerTracker final : public WorldSystem {
 
     std::vector<Finger> fingers_;
     OverUiQuery overUi_;
+    CoversTargetQuery coversTarget_;
     std::uint64_t nextSerial_ = 1;
     // The last tap, so that the next one nearby can continue its run.
     bool hasLastTap_ = false;

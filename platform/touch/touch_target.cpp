@@ -25,7 +25,7 @@ FingerTracker& TouchTarget::Tracker() const {
 }
 
 bool TouchTarget::Admits(const Finger& finger) const {
-    return !(ignoreStartedOverUi && finger.startedOverUi);
+    return !finger.coveredByUi && !(ignoreStartedOverUi && finger.startedOverUi);
 }
 
 bool TouchTarget::PressedOnObject(const Finger& finger) const {

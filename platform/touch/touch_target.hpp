@@ -30,9 +30,9 @@ class TouchTarget : public Component {
     TouchTarget() = default;
 
     FingerTracker& Tracker() const;
-    // The finger passes ignoreStartedOverUi.
+    // The finger is not covered by the UI (Finger::coveredByUi) and passes ignoreStartedOverUi.
     bool Admits(const Finger& finger) const;
-    // The finger was pressed on this object (or inside it) and passes ignoreStartedOverUi.
+    // The finger was pressed on this object (or inside it) and is admitted.
     bool PressedOnObject(const Finger& finger) const;
 
     // From the FingerTracker's notifications of the same names (see there for the order).

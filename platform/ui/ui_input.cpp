@@ -6,6 +6,7 @@
 #include "platform/touch/finger_tracker.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/ui_selectable.hpp"
+#include "platform/ui/view.hpp"
 
 namespace platform {
 
@@ -17,6 +18,10 @@ UiInput& UiInput::Of(World& world) {
         // belong to the world, so the hook never outlives what it reads.
         world.Get<FingerTracker>().SetOverUiQuery(
             [&input](Vec2 screenPoint) { return input.IsOverUi(screenPoint); });
+        world.Get<FingerTracker>().SetCoversTargetQuery(
+            [&input](Vec2 screenPoint, const GameObject& target) {
+                return input.CoversTarget(screenPoint, target);
+            });
     }
     return input;
 }
@@ -51,6 +56,29 @@ bool UiInput::Covered(Vec2 screenPoint) const {
 
 bool UiInput::IsOverUi(Vec2 screenPoint) const {
     return Covered(screenPoint) || RaycastScreen(screenPoint) != nullptr;
+}
+
+bool UiInput::CoversTarget(Vec2 screenPoint, const GameObject& target) const {
+    if (Covered(screenPoint)) return true;
+    const Graphic* graphic = RaycastScreen(screenPoint);
+    if (!graphic) return false;
+    const GameObject& ui = graphic->gameObject();
+    if (ui.IsChildOf(&target) || target.IsChildOf(&ui)) return false;
+    // A graphic inside a view that also holds the target (a mark the level put beside it)
+    // does not cover it; one whose views all lie apart from it (a popup, the settings) does.
+    bool inAView = false;
+    for (const GameObject* o = &ui; o; o = o->parent()) {
+        if (!o->GetComponent<View>()) continue;
+        if (target.IsChildOf(o)) return false;
+        inAView = true;
+    }
+    if (!inAView) return false;
+    const GameObject* last = nullptr;
+    world_->VisitObjects([&](GameObject* object) {
+        if (object == &ui || object == &target) last = object;
+        return true;
+    });
+    return last == &ui;
 }
 
 bool UiInput::StartedOverUi(int fingerId) const {

@@ -91,6 +91,12 @@ TEST_F(Level2Test, WrongTriesAreMarkedAndAPinchSolvesIt) {
     EXPECT_TRUE(Shows("WrongMark"));
     EXPECT_FALSE(Shows("CorrectMark"));
     RunFor(1.5);
+    // The fourth wrong try brought up the error popup, which keeps fingers off the level
+    // until it is closed.
+    Pinch(300, 0.25f);
+    EXPECT_GT(Wolf()->localScale().x, 1.2f);
+    ASSERT_TRUE(Tap("ErrorPopup/CloseButton"));
+    RunFor(0.5);
 
     Pinch(300, 0.25f);
     EXPECT_LE(Wolf()->localScale().Length(), Level2::PassingScaleLength);

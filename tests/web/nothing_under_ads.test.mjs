@@ -61,6 +61,13 @@ async function tapControl(page, query) {
   await page.touchscreen.tap(x, y);
 }
 
+// Level 1's title dragged from its place to `to` by one real finger.
+async function dragTitle(cdp, home, to) {
+  await touch(cdp, 'touchStart', [{ id: 1, ...home }]);
+  await moveFingers(cdp, [1], [home], [to], 8);
+  await touch(cdp, 'touchEnd', [{ id: 1, ...to }]);
+}
+
 const adClicks = (page) => page.evaluate(() => game.log().filter((l) => /OnAdClicked|OnDownloadActive/.test(l.text)).length);
 
 for (const phone of PHONES) {
@@ -88,11 +95,7 @@ for (const phone of PHONES) {
     // Four wrong drops (above the box) bring up the error popup; its button closes it.
     const home = center(title.rect);
     const away = { x: home.x, y: box.rect.y - 0.15 * box.rect.h };
-    const drag = async (to) => {
-      await touch(cdp, 'touchStart', [{ id: 1, ...home }]);
-      await moveFingers(cdp, [1], [home], [to], 8);
-      await touch(cdp, 'touchEnd', [{ id: 1, ...to }]);
-    };
+    const drag = (to) => dragTitle(cdp, home, to);
     const backHome = () => until(page, (h) => {
       const [t] = game.find('Level1/TitleCN');
       return Math.abs(t.rect.x + t.rect.w / 2 - h.x) < 2 && Math.abs(t.rect.y + t.rect.h / 2 - h.y) < 2;
@@ -148,3 +151,51 @@ for (const phone of PHONES) {
     await context.close();
   });
 }
+
+test('the level takes no drag while the error popup is open, and a tap on the error video never reaches the banner', async () => {
+  const { context, page, cdp } = await phonePage(shared.browser, { locale: 'zh-CN' });
+  await openGame(page, shared.url, { scene: '1_Play', query: 'ads=fast,video:30' });
+  await shown(page, 'DemoBannerAd');
+  await tapControl(page, 'HomeView/PlayButton');
+  const box = await shown(page, 'Level1/Box');
+  const title = await shown(page, 'Level1/TitleCN');
+  await frames(page, 40);
+  const home = center(title.rect);
+  const away = { x: home.x, y: box.rect.y - 0.15 * box.rect.h };
+  const backHome = () => until(page, (h) => {
+    const [t] = game.find('Level1/TitleCN');
+    return Math.abs(t.rect.x + t.rect.w / 2 - h.x) < 2 && Math.abs(t.rect.y + t.rect.h / 2 - h.y) < 2;
+  }, home);
+  for (let wrong = 1; wrong <= 4; wrong++) {
+    const marks = await page.evaluate(() => game.find('WrongMark').length);
+    await dragTitle(cdp, home, away);
+    if (wrong < 4) await until(page, (n) => game.find('WrongMark').length > n, marks);
+    await backHome();
+  }
+  await shown(page, 'ErrorPopup/CloseButton');
+  await frames(page, 30);
+
+  // With the popup open, the right answer dragged under it does nothing.
+  await dragTitle(cdp, home, center(box.rect));
+  await frames(page, 90);
+  assert.equal(await page.evaluate(() => game.find('CorrectMark').length), 0);
+  assert.equal(await page.evaluate(() => game.prefs().LevelIndex ?? 1), 1);
+  const [still] = await page.evaluate(() => game.find('Level1/TitleCN'));
+  assert.ok(Math.abs(center(still.rect).x - home.x) < 2 && Math.abs(center(still.rect).y - home.y) < 2,
+    'the title stayed in its place');
+  await tapControl(page, 'ErrorPopup/CloseButton');
+  await gone(page, 'ErrorPopup');
+
+  // The fifth wrong answer: the full-screen video, over the banner's band too.
+  await dragTitle(cdp, home, away);
+  await shown(page, 'DemoFullScreenVideoAd');
+  await frames(page, 10);
+  const banner = (await page.evaluate(() => game.find('DemoBannerAd')))[0];
+  const before = await adClicks(page);
+  const spot = center(banner.rect);
+  await page.touchscreen.tap(spot.x, spot.y);
+  await frames(page, 30);
+  assert.equal(await adClicks(page), before, 'the tap on the video did not reach the banner');
+  await screenshot(page, 'layout-video-over-banner.png');
+  await context.close();
+});

@@ -9,6 +9,7 @@
 
 #include "platform/engine/template.hpp"
 #include "platform/engine/world.hpp"
+#include "platform/touch/touch_selectable.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
@@ -144,6 +145,26 @@ TEST_F(PopupsTest, FoundThroughTheWorldAndMissingCatalogueIsReported) {
     EXPECT_EQ(world->Find("PopupLayer"), nullptr) << "the layer goes with its catalogue";
     EXPECT_FALSE(Popups::ShowIn(*world, "ErrorPopup"));
     EXPECT_TRUE(log.Contains("no popup catalogue"));
+}
+
+TEST_F(PopupsTest, AnOpenPopupKeepsFingersFromWhatTheLevelDragsUnderIt) {
+    // A level's draggable picture (a UI graphic that is also a touch target), under the popup.
+    platform::Image* title = platform::ui::CreatePanel(*world, nullptr, "Title", {600, 200});
+    auto* selectable = title->gameObject().AddComponent<platform::TouchSelectable>();
+    const platform::Vec2 at = CentreOf(*title);
+    Down(at);
+    Step();
+    EXPECT_TRUE(selectable->IsSelected()) << "without a popup the finger takes it";
+    Up(at);
+    Step();
+
+    ASSERT_TRUE(popups->Open("ErrorPopup"));
+    RunFor(0.3);
+    Down(at);
+    Step();
+    EXPECT_FALSE(selectable->IsSelected());
+    Up(at);
+    Step();
 }
 
 }  // namespace
