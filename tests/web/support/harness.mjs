@@ -236,9 +236,22 @@ export async function frames(page, count) {
 
 // A finger on the middle of `query`, once it shows.
 export async function tap(page, query) {
-  const { rect } = await shown(page, query);
+  const rect = await settled(page, query);
   await page.touchscreen.tap(center(rect).x, center(rect).y);
   return rect;
+}
+
+// The rectangle of `query` once it shows and has stopped moving (a bar sliding in, a view
+// animating): a finger aims at what stands still, as a player's does.
+export async function settled(page, query) {
+  let { rect } = await shown(page, query);
+  for (let tries = 0; tries < 120; tries++) {
+    await frames(page, 2);
+    const now = (await shown(page, query)).rect;
+    if (['x', 'y', 'w', 'h'].every((k) => Math.abs(now[k] - rect[k]) < 0.5)) return now;
+    rect = now;
+  }
+  throw new Error(`${query} never stopped moving`);
 }
 
 // No error in the game's log (with `warnings`, no warning either) but the texts `expected`,
