@@ -20,12 +20,8 @@ class Level12Test : public PlaySceneFixture {
         ASSERT_TRUE(level->stepper);
     }
 
-    // Taps plus or minus until the stepper shows `value`.
     void SetStepper(float value) {
-        while (level->stepper->Value() < value)
-            ASSERT_TRUE(Tap("Level12/StepperSlot/Stepper/Plus"));
-        while (level->stepper->Value() > value)
-            ASSERT_TRUE(Tap("Level12/StepperSlot/Stepper/Minus"));
+        ASSERT_TRUE(PlaySceneFixture::SetStepper("Level12/StepperSlot/Stepper", value));
     }
     void Answer() { ASSERT_TRUE(Tap("Level12/AnswerSlot/AnswerButton")); }
 

@@ -15,6 +15,7 @@
 #include "platform/engine/input.hpp"
 #include "platform/engine/rect.hpp"
 #include "platform/i18n/device_language.hpp"
+#include "platform/ui/stepper.hpp"
 #include "platform/ui/view.hpp"
 #include "tests/support/world_fixture.hpp"
 
@@ -123,6 +124,19 @@ class PlaySceneFixture : public WorldFixture {
         platform::GameObject* level = levels ? levels->CurrentLevel() : nullptr;
         return level ? level->GetComponent<T>() : nullptr;
     }
+
+    // Taps the Plus or Minus button of the stepper at `path` until it shows `value`; false
+    // when the stepper or a button it needs does not show.
+    bool SetStepper(const std::string& path, float value) {
+        const platform::GameObject* object = world->Find(path);
+        const platform::Stepper* stepper =
+            object ? object->GetComponent<platform::Stepper>() : nullptr;
+        if (!stepper) return false;
+        while (stepper->Value() != value)
+            if (!Tap(path + (stepper->Value() < value ? "/Plus" : "/Minus"))) return false;
+        return true;
+    }
+
     // Children named `name` of the level on screen: its marks ("CorrectMark", "WrongMark").
     int MarksOnLevel(const std::string& name) const {
         const LevelManager* levels = LevelManager::Instance();

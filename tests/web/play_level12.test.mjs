@@ -4,22 +4,12 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, awkwardControls, findOne, frames, noErrors, phonePage, playLevel, press, screenshot, sharedBrowser, shown, solved,
+  DESKTOP, awkwardControls, frames, noErrors, phonePage, playLevel, press, screenshot, setStepper, sharedBrowser, shown, solved,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
 const STEPPER = 'Level12/StepperSlot/Stepper';
 const ANSWER = 'Level12/AnswerSlot/AnswerButton';
-
-// Presses plus or minus until the stepper shows `value`.
-async function setStepper(page, value) {
-  for (;;) {
-    const shownValue = Number((await findOne(page, `${STEPPER}/Value`)).text);
-    if (shownValue === value) return;
-    await press(page, `${STEPPER}/${shownValue < value ? 'Plus' : 'Minus'}`);
-    await frames(page, 2);
-  }
-}
 
 for (const [locale, device, title, summary] of [
   ['zh-CN', undefined, '这些猫一共有几条腿？', /十六/],
@@ -34,10 +24,10 @@ for (const [locale, device, title, summary] of [
     await frames(page, 40);
     await screenshot(page, `play-level12-${locale}.png`);
 
-    await setStepper(page, 12);
+    await setStepper(page, STEPPER, 12);
     await press(page, ANSWER);
     await shown(page, 'Level12/WrongMark');
-    await setStepper(page, 16);
+    await setStepper(page, STEPPER, 16);
     await press(page, ANSWER);
     assert.match(await solved(page, 12), summary);
     assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 13);

@@ -365,3 +365,14 @@ export async function solved(page, level) {
 export async function hold(page, { x, y, z }) {
   await motion(page, { x: -x * G, y: -y * G, z: -z * G });
 }
+
+// Presses the Plus or Minus button of the stepper `query` (the way the page is played) until
+// its Value shows `value`.
+export async function setStepper(page, query, value) {
+  for (;;) {
+    const showing = Number((await findOne(page, `${query}/Value`)).text);
+    if (showing === value) return;
+    await press(page, `${query}/${showing < value ? 'Plus' : 'Minus'}`);
+    await frames(page, 2);
+  }
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "levels/level_base.hpp"
+#include "platform/engine/ref.hpp"
+
+namespace platform {
+class Stepper;
+}
+
+// Level 17: a number on a stepper. The check passes the level when the stepper shows Answer
+// and counts a wrong answer for any other value; both marks show at the stepper.
+class Level17 : public LevelBase {
+  public:
+    static constexpr float Answer = 5;
+
+    // The stepper whose value is the player's answer; set by the template.
+    platform::Ref<platform::Stepper> stepper;
+
+    // Called by the template's answer button. Without a stepper it does nothing.
+    void CheckWinCondition() override;
+};
