@@ -9,12 +9,9 @@
 #include "levels/level12.hpp"
 #include "levels/level13.hpp"
 #include "levels/level14.hpp"
-<<<<<<< HEAD
 #include "levels/level15.hpp"
-=======
 #include "levels/level16.hpp"
 #include "levels/level17.hpp"
->>>>>>> 7a2a311 (Levels 16 and 17: press the red button you are told not to press; the blown-out candles are still on the cake; stepper riddles share setting the stepper in their tests)
 #include "levels/level2.hpp"
 #include "levels/level3.hpp"
 #include "levels/level4.hpp"
@@ -102,15 +99,12 @@ void RegisterLevelComponents() {
         .Field("target", &Level14::target)
         .Field("sprite", &Level14::sprite)
         .Method("Correct", &Level14::Correct);
-<<<<<<< HEAD
     Registry::Component<Level15>("Level15")
         .Base<LevelBase>()
         .Field("airplane", &Level15::airplane)
         .Method("Correct", &Level15::Correct);
-=======
     Registry::Component<Level16>("Level16").Base<LevelBase>().Field("target", &Level16::target);
     Registry::Component<Level17>("Level17").Base<LevelBase>().Field("stepper", &Level17::stepper);
->>>>>>> 7a2a311 (Levels 16 and 17: press the red button you are told not to press; the blown-out candles are still on the cake; stepper riddles share setting the stepper in their tests)
 
     Registry::Component<DragItem>("DragItem").Field("level", &DragItem::level);
     Registry::Component<DragItemLv1>("DragItemLv1").Base<DragItem>();

@@ -5,28 +5,13 @@
 #include "core/game_manager.hpp"
 #include "platform/ui/stepper.hpp"
 #include "platform/ui/view.hpp"
-#include "tests/support/play_scene_fixture.hpp"
+#include "tests/support/stepper_level_fixture.hpp"
 
 namespace {
 
 using platform::GameObject;
 
-class Level12Test : public PlaySceneFixture {
-  protected:
-    void SetUp() override {
-        StartPlaying("en", 12);
-        level = world->FindObjectOfType<Level12>();
-        ASSERT_NE(level, nullptr);
-        ASSERT_TRUE(level->stepper);
-    }
-
-    void SetStepper(float value) {
-        ASSERT_TRUE(PlaySceneFixture::SetStepper("Level12/StepperSlot/Stepper", value));
-    }
-    void Answer() { ASSERT_TRUE(Tap("Level12/AnswerSlot/AnswerButton")); }
-
-    Level12* level = nullptr;
-};
+using Level12Test = StepperLevelFixture<Level12, 12>;
 
 // Twelve (the cats in sight) and fifteen are wrong at the stepper; sixteen passes there.
 TEST_F(Level12Test, TwelveAndFifteenAreWrongAndSixteenPassesAtTheStepper) {

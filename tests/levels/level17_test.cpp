@@ -5,25 +5,11 @@
 #include "core/game_manager.hpp"
 #include "platform/ui/stepper.hpp"
 #include "platform/ui/view.hpp"
-#include "tests/support/play_scene_fixture.hpp"
+#include "tests/support/stepper_level_fixture.hpp"
 
 namespace {
 
-class Level17Test : public PlaySceneFixture {
-  protected:
-    void SetUp() override {
-        StartPlaying("en", 17);
-        level = world->FindObjectOfType<Level17>();
-        ASSERT_NE(level, nullptr);
-        ASSERT_TRUE(level->stepper);
-    }
-    void SetStepper(float value) {
-        ASSERT_TRUE(PlaySceneFixture::SetStepper("Level17/StepperSlot/Stepper", value));
-    }
-    void Answer() { ASSERT_TRUE(Tap("Level17/AnswerSlot/AnswerButton")); }
-
-    Level17* level = nullptr;
-};
+using Level17Test = StepperLevelFixture<Level17, 17>;
 
 TEST_F(Level17Test, ThreeAndTwoAreWrongAndFivePassesAtTheStepper) {
     int wrong = 0;

@@ -10,31 +10,13 @@
 #include "platform/ui/text.hpp"
 #include "platform/ui/theme.hpp"
 #include "platform/ui/view.hpp"
-#include "tests/support/play_scene_fixture.hpp"
+#include "tests/support/stepper_level_fixture.hpp"
 
 namespace {
 
 using platform::GameObject;
 
-class Level3Test : public PlaySceneFixture {
-  protected:
-    void SetUp() override {
-        StartPlaying("en", 3);
-        level = world->FindObjectOfType<Level3>();
-        ASSERT_NE(level, nullptr);
-        ASSERT_TRUE(level->stepper);
-    }
-
-    // Taps plus or minus until the stepper shows `value`.
-    void SetStepper(float value) {
-        while (level->stepper->Value() < value) ASSERT_TRUE(Tap("Level3/StepperSlot/Stepper/Plus"));
-        while (level->stepper->Value() > value)
-            ASSERT_TRUE(Tap("Level3/StepperSlot/Stepper/Minus"));
-    }
-    void Answer() { ASSERT_TRUE(Tap("Level3/AnswerSlot/AnswerButton")); }
-
-    Level3* level = nullptr;
-};
+using Level3Test = StepperLevelFixture<Level3, 3>;
 
 TEST_F(Level3Test, TheStepperStartsAtZeroAndItsControlsAreThumbSized) {
     EXPECT_EQ(level->stepper->Value(), 0);
