@@ -12,6 +12,7 @@
 #include "levels/level15.hpp"
 #include "levels/level16.hpp"
 #include "levels/level17.hpp"
+#include "levels/level18.hpp"
 #include "levels/level2.hpp"
 #include "levels/level3.hpp"
 #include "levels/level4.hpp"
@@ -29,6 +30,7 @@
 #include "platform/touch/dial.hpp"
 #include "platform/touch/drop_query.hpp"
 #include "platform/touch/revert_motion.hpp"
+#include "platform/touch/tap_sequence.hpp"
 #include "platform/touch/touch_selectable.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -105,6 +107,16 @@ void RegisterLevelComponents() {
         .Method("Correct", &Level15::Correct);
     Registry::Component<Level16>("Level16").Base<LevelBase>().Field("target", &Level16::target);
     Registry::Component<Level17>("Level17").Base<LevelBase>().Field("stepper", &Level17::stepper);
+    Registry::Component<Level18>("Level18")
+        .Base<LevelBase>()
+        .Field("target", &Level18::target)
+        .Field("car", &Level18::car)
+        .Field("oepn", &Level18::oepn)
+        .Field("close", &Level18::close)
+        .Field("tapSequence", &Level18::tapSequence)
+        .Method("TapCount", &Level18::TapCount)
+        .Method("Open", &Level18::Open)
+        .Method("Close", &Level18::Close);
 
     Registry::Component<DragItem>("DragItem").Field("level", &DragItem::level);
     Registry::Component<DragItemLv1>("DragItemLv1").Base<DragItem>();

@@ -1,0 +1,61 @@
+// Level 18 as a player plays it: "put the elephant in the car". Dragged onto the shut car,
+// the elephant does not go in and a wrong mark follows; a double tap on the car opens its
+// door, and then the elephant goes in, shrinks and the door shuts. On a phone with real
+// touches in Chinese, and on a desktop with the mouse in English.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import {
+  DESKTOP, awkwardControls, center, drag, frames, mouseDrag, noErrors, phonePage, playLevel, screenshot, settled,
+  sharedBrowser, shown, solved, until,
+} from './support/harness.mjs';
+
+const shared = sharedBrowser({ before, after });
+const ELEPHANT = 'Level18/Elephant';
+const CAR = 'Level18/Car';
+
+// Waits for the run of `taps` taps on the car to have ended.
+const runEnded = (page, taps) => until(page, (line) => game.log().some((l) => l.text === line), `已经点击： ${taps}`);
+
+for (const [locale, device, title, summary] of [
+  ['zh-CN', undefined, '把大象装进汽车里', /打开车门/],
+  ['en', DESKTOP, 'Put the elephant in the car', /Open the door/],
+]) {
+  test(`level 18 (${locale}${device ? ', desktop' : ''}): the shut car is wrong; a double tap opens it`, async () => {
+    const { context, page, cdp, problems } = await phonePage(shared.browser, { locale, device });
+    const touchscreen = !device;
+    await playLevel(page, shared.url, 18);
+    await page.waitForFunction((t) => game.find('PlayView/TitleBar/TitleText')[0].text === t, title);
+    const elephant = await settled(page, ELEPHANT);
+    const car = await settled(page, CAR);
+    assert.deepEqual(await awkwardControls(page, [ELEPHANT, CAR]), []);
+    await screenshot(page, `play-level18-${locale}.png`);
+    const moveElephant = (from, to) => (touchscreen ? drag(cdp, from, to) : mouseDrag(page, from, to));
+
+    // The obvious try: the door is shut, so the elephant comes back with a wrong mark.
+    await moveElephant(center(elephant), center(car));
+    await shown(page, 'Level18/WrongMark');
+    const back = await settled(page, ELEPHANT);
+    const [home, now] = [center(elephant), center(back)];
+    assert.ok(Math.hypot(now.x - home.x, now.y - home.y) < 3, `the elephant is back home: ${JSON.stringify(back)}`);
+
+    // A double tap (or double click) on the car opens its door.
+    const { x, y } = center(car);
+    for (let i = 0; i < 2; i++) {
+      if (touchscreen) await page.touchscreen.tap(x, y);
+      else await page.mouse.click(x, y);
+    }
+    await runEnded(page, 2);
+    await frames(page, 20);
+    await screenshot(page, `play-level18-${locale}-open.png`);
+
+    await moveElephant(center(back), center(car));
+    await shown(page, 'Level18/CorrectMark');
+    const inside = (await shown(page, ELEPHANT)).rect;
+    assert.ok(inside.w < elephant.w / 3, `the elephant shrank into the car: ${JSON.stringify(inside)}`);
+    await screenshot(page, `play-level18-${locale}-inside.png`);
+    assert.match(await solved(page, 18), summary);
+    assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 19);
+    await noErrors(page, problems);
+    await context.close();
+  });
+}
