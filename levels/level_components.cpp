@@ -13,6 +13,7 @@
 #include "levels/level16.hpp"
 #include "levels/level17.hpp"
 #include "levels/level18.hpp"
+#include "levels/level19.hpp"
 #include "levels/level2.hpp"
 #include "levels/level3.hpp"
 #include "levels/level4.hpp"
@@ -117,6 +118,14 @@ void RegisterLevelComponents() {
         .Method("TapCount", &Level18::TapCount)
         .Method("Open", &Level18::Open)
         .Method("Close", &Level18::Close);
+    Registry::Component<Level19>("Level19")
+        .Base<LevelBase>()
+        .Field("target", &Level19::target)
+        .Field("flower", &Level19::flower)
+        .Field("open", &Level19::open)
+        .Field("moon", &Level19::moon)
+        .Method("isOccupied", &Level19::isOccupied)
+        .Method("Pass", &Level19::Pass);
 
     Registry::Component<DragItem>("DragItem").Field("level", &DragItem::level);
     Registry::Component<DragItemLv1>("DragItemLv1").Base<DragItem>();
