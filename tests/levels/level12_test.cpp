@@ -15,29 +15,8 @@ using Level12Test = StepperLevelFixture<Level12, 12>;
 
 // Twelve (the cats in sight) and fifteen are wrong at the stepper; sixteen passes there.
 TEST_F(Level12Test, TwelveAndFifteenAreWrongAndSixteenPassesAtTheStepper) {
-    const GameObject& stepper = level->stepper->gameObject();
-    int wrong = 0;
-    for (const float tried : {12.0f, 15.0f}) {
-        SCOPED_TRACE(tried);
-        SetStepper(tried);
-        Answer();
-        ++wrong;
-        EXPECT_EQ(MarksOnLevel("WrongMark"), wrong);
-        EXPECT_FALSE(level->IsPassed());
-    }
-    EXPECT_EQ(world->Find("Level12/WrongMark")->position(), stepper.position());
-    RunFor(1.5);
-    EXPECT_EQ(StateOf("Canvas/SuccessView"), platform::ViewState::Hidden);
-
-    SetStepper(16);
-    Answer();
-    EXPECT_TRUE(level->IsPassed());
-    ASSERT_EQ(MarksOnLevel("CorrectMark"), 1);
-    EXPECT_EQ(world->Find("Level12/CorrectMark")->position(), stepper.position());
-    EXPECT_EQ(GameManager::Instance()->errorCount, GameManager::ErrorChances - wrong);
-    RunFor(1.2);
-    EXPECT_EQ(StateOf("Canvas/SuccessView"), platform::ViewState::Visible);
-    EXPECT_EQ(Data::LevelIndex(), 13);
+    AnswerWrong({12, 15});
+    AnswerRight(16);
 }
 
 }  // namespace

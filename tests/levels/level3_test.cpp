@@ -38,33 +38,8 @@ TEST_F(Level3Test, TheStepperStartsAtZeroAndItsControlsAreThumbSized) {
 // One leg is what it stands on; the other is tucked up. 1 (the legs in sight) and 3 are
 // wrong at the stepper and leave the level open; 2 passes it there.
 TEST_F(Level3Test, TwoLegsPassAtTheStepperAndOtherCountsAreWrongThere) {
-    const GameObject& stepper = level->stepper->gameObject();
-    int wrong = 0;
-    for (const float tried : {1.0f, 3.0f}) {
-        SCOPED_TRACE(tried);
-        SetStepper(tried);
-        Answer();
-        ++wrong;
-        EXPECT_EQ(MarksOnLevel("WrongMark"), wrong);
-        EXPECT_EQ(GameManager::Instance()->errorCount, GameManager::ErrorChances - wrong);
-        EXPECT_FALSE(level->IsPassed());
-    }
-    const GameObject* mark = world->Find("Level3/WrongMark");
-    ASSERT_NE(mark, nullptr);
-    EXPECT_EQ(mark->position(), stepper.position());
-    RunFor(1.5);
-    EXPECT_EQ(StateOf("Canvas/SuccessView"), platform::ViewState::Hidden);
-    EXPECT_EQ(world->FindObjectOfType<Level3>(), level) << "the level stays for another try";
-
-    SetStepper(2);
-    Answer();
-    EXPECT_TRUE(level->IsPassed());
-    ASSERT_EQ(MarksOnLevel("CorrectMark"), 1);
-    EXPECT_EQ(world->Find("Level3/CorrectMark")->position(), stepper.position());
-    EXPECT_EQ(GameManager::Instance()->errorCount, GameManager::ErrorChances - wrong);
-    RunFor(1.2);
-    EXPECT_EQ(StateOf("Canvas/SuccessView"), platform::ViewState::Visible);
-    EXPECT_EQ(Data::LevelIndex(), 4);
+    AnswerWrong({1, 3});
+    AnswerRight(2);
 }
 
 TEST_F(Level3Test, TwoAtOnceIsCorrectAndASecondCheckChangesNothing) {
