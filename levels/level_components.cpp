@@ -15,6 +15,7 @@
 #include "levels/level18.hpp"
 #include "levels/level19.hpp"
 #include "levels/level2.hpp"
+#include "levels/level20.hpp"
 #include "levels/level3.hpp"
 #include "levels/level4.hpp"
 #include "levels/level5.hpp"
@@ -126,6 +127,7 @@ void RegisterLevelComponents() {
         .Field("moon", &Level19::moon)
         .Method("isOccupied", &Level19::isOccupied)
         .Method("Pass", &Level19::Pass);
+    Registry::Component<Level20>("Level20").Base<LevelBase>().Method("Correct", &Level20::Correct);
 
     Registry::Component<DragItem>("DragItem").Field("level", &DragItem::level);
     Registry::Component<DragItemLv1>("DragItemLv1").Base<DragItem>();

@@ -1,0 +1,7 @@
+#include "levels/level20.hpp"
+
+void Level20::CheckWinCondition() {}
+
+void Level20::Correct(platform::GameObject* target) {
+    OnCorrectAnswer(target);
+}

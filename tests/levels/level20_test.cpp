@@ -1,0 +1,104 @@
+// Level 20 from its own template: the key is not under the doormat, in the flowerpot or behind
+// the door but under the cat asleep on the porch; brought to the door's lock it passes.
+#include "levels/level20.hpp"
+
+#include <string>
+
+#include "core/game_manager.hpp"
+#include "platform/touch/touch_selectable.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/view.hpp"
+#include "tests/support/play_scene_fixture.hpp"
+
+namespace {
+
+using platform::GameObject;
+using platform::Vec2;
+
+class Level20Test : public PlaySceneFixture {
+  protected:
+    void SetUp() override {
+        StartPlaying("en", 20);
+        level = LevelOnScreen<Level20>();
+        ASSERT_NE(level, nullptr);
+        cat = world->Find("Level20/Cat");
+        key = world->Find("Level20/Key");
+        ASSERT_TRUE(cat && key);
+    }
+    Vec2 Where(const GameObject* object) const { return object->position().xy(); }
+    std::string SpriteOf(const char* path) const {
+        const GameObject* object = world->Find(path);
+        const auto* image = object ? object->GetComponent<platform::Image>() : nullptr;
+        return image ? image->sprite : "";
+    }
+    // Slides the sleeping cat off the key, well away from the door.
+    void MoveTheCatAside() { Drag(Where(cat), Where(cat) + Vec2{-60, 330}); }
+
+    Level20* level = nullptr;
+    GameObject* cat = nullptr;
+    GameObject* key = nullptr;
+};
+
+// The obvious hiding places are wrong tries, each one wrong mark where it was tapped; none
+// passes the level.
+TEST_F(Level20Test, TheMatThePotAndTheDoorAreWrongTries) {
+    int wrong = 0;
+    for (const char* place : {"Level20/Mat", "Level20/Pot", "Level20/Door"}) {
+        SCOPED_TRACE(place);
+        ASSERT_TRUE(Tap(place));
+        ++wrong;
+        EXPECT_EQ(MarksOnLevel("WrongMark"), wrong);
+        EXPECT_EQ(ErrorsCounted(), wrong);
+        EXPECT_FALSE(level->IsPassed());
+    }
+    RunFor(1.5);
+    EXPECT_EQ(StateOf("Canvas/SuccessView"), platform::ViewState::Hidden);
+}
+
+// The cat lies on the key: a finger there takes the cat, which wakes while held and falls
+// asleep again where it is put down. Moving it gives no verdict.
+TEST_F(Level20Test, AFingerOnTheHiddenKeyTakesTheCatInstead) {
+    const Vec2 keyHome = Where(key);
+    Finger(platform::PointerPhase::Down, keyHome);
+    Finger(platform::PointerPhase::Move, keyHome + Vec2{0, 150});
+    EXPECT_EQ(SpriteOf("Level20/Cat"), "Images/level20_cat_awake.svg");
+    Finger(platform::PointerPhase::Up, keyHome + Vec2{0, 300});
+    EXPECT_EQ(SpriteOf("Level20/Cat"), "Images/level20_cat.svg");
+    RunFor(0.5);
+    EXPECT_EQ(Where(key), keyHome);
+    EXPECT_GT(Where(cat).y, keyHome.y + 250);
+    EXPECT_EQ(MarksOnLevel("WrongMark") + MarksOnLevel("CorrectMark"), 0);
+    EXPECT_FALSE(level->IsPassed());
+}
+
+// Found, the key let go anywhere but the door glides home with no verdict; on the door it
+// passes the level once, at the lock, and opens the door. It cannot be picked up again.
+TEST_F(Level20Test, TheFoundKeyPassesOnceAtTheLock) {
+    MoveTheCatAside();
+    const Vec2 keyHome = Where(key);
+    Drag(keyHome, keyHome + Vec2{-650, 40});
+    RunFor(1.0);
+    EXPECT_NEAR(Where(key).x, keyHome.x, 1.0f);
+    EXPECT_NEAR(Where(key).y, keyHome.y, 1.0f);
+    EXPECT_EQ(MarksOnLevel("WrongMark") + MarksOnLevel("CorrectMark"), 0);
+
+    const GameObject* lock = world->Find("Level20/Door/Lock");
+    ASSERT_NE(lock, nullptr);
+    Drag(keyHome, Where(lock) + Vec2{-100, 150});  // anywhere on the door
+    EXPECT_TRUE(level->IsPassed());
+    ASSERT_EQ(MarksOnLevel("CorrectMark"), 1);
+    EXPECT_EQ(level->gameObject().Find("CorrectMark")->position(), lock->position());
+    EXPECT_EQ(SpriteOf("Level20/Door"), "Images/level20_door_open.svg");
+
+    // In the lock: it no longer comes off.
+    const auto* selectable = key->GetComponent<platform::TouchSelectable>();
+    ASSERT_NE(selectable, nullptr);
+    EXPECT_FALSE(selectable->enabled());
+    EXPECT_EQ(MarksOnLevel("CorrectMark"), 1);
+    EXPECT_EQ(ErrorsCounted(), 0);
+    RunFor(1.2);
+    EXPECT_EQ(StateOf("Canvas/SuccessView"), platform::ViewState::Visible);
+    EXPECT_EQ(Data::LevelIndex(), 21);
+}
+
+}  // namespace
