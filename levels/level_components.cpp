@@ -1,5 +1,6 @@
 #include "levels/level_components.hpp"
 
+#include "levels/drag_distance.hpp"
 #include "levels/drag_item.hpp"
 #include "levels/drag_item_lv1.hpp"
 #include "levels/drag_item_lv5.hpp"
@@ -16,6 +17,7 @@
 #include "levels/level19.hpp"
 #include "levels/level2.hpp"
 #include "levels/level20.hpp"
+#include "levels/level21.hpp"
 #include "levels/level3.hpp"
 #include "levels/level4.hpp"
 #include "levels/level5.hpp"
@@ -128,7 +130,12 @@ void RegisterLevelComponents() {
         .Method("isOccupied", &Level19::isOccupied)
         .Method("Pass", &Level19::Pass);
     Registry::Component<Level20>("Level20").Base<LevelBase>().Method("Correct", &Level20::Correct);
+    Registry::Component<Level21>("Level21")
+        .Base<LevelBase>()
+        .Field("stepper", &Level21::stepper)
+        .Method("OnDrag", &Level21::OnDrag);
 
+    Registry::Component<DragDistance>("DragDistance").Field("onDragged", &DragDistance::onDragged);
     Registry::Component<DragItem>("DragItem").Field("level", &DragItem::level);
     Registry::Component<DragItemLv1>("DragItemLv1").Base<DragItem>();
     Registry::Component<DragItemLv5>("DragItemLv5").Base<DragItem>();

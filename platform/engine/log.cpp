@@ -1,10 +1,14 @@
 #include "platform/engine/log.hpp"
 
+#include <cmath>
 #include <cstdio>
 
 namespace platform {
 
 std::string FloatText(float value) {
+    // printf would write "nan", "-nan" (the sign of a NaN means nothing) or "inf".
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     char text[32];
     std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
     return text;

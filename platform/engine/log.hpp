@@ -34,7 +34,9 @@ inline const char* BoolText(bool value) {
 }
 
 // A float the way the game's log lines write a plain number: up to seven significant digits,
-// no trailing zeros, no exponent in the usual range ("1.732051", "180", "-0.5").
+// no trailing zeros, no exponent in the usual range ("1.732051", "180", "-0.5"); an exponent
+// beyond it ("1e+07", "1e-05"); "NaN", "Infinity" and "-Infinity" for the values that are not
+// numbers.
 std::string FloatText(float value);
 
 struct LogLine {
