@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_components.hpp"
 #include "platform/data/registry.hpp"
+#include "platform/engine/sight_events.hpp"
 #include "platform/i18n/i18n_components.hpp"
 #include "platform/text/text_components.hpp"
 #include "platform/touch/touch_components.hpp"
@@ -15,6 +16,10 @@ void RegisterPlatformComponents() {
     RegisterTextComponents();
     RegisterTouchComponents();
     RegisterAudioComponents();
+    Registry::Component<SightEvents>("SightEvents")
+        .Field("onLeft", &SightEvents::onLeft)
+        .Field("onReturned", &SightEvents::onReturned)
+        .Method("SetEnabled", &Component::SetEnabled);
 }
 
 }  // namespace platform

@@ -31,6 +31,10 @@ class Input {
     // The latest accelerometer sample in units of standard gravity; a phone held upright
     // reads about (0, -1, 0), lying face up about (0, 0, -1).
     void SetAcceleration(Vec3 sample) { acceleration_ = sample; }
+    // The game went out of the player's sight (`visible` false: the screen switched off,
+    // another app or tab in front) or came back into it (true). A backend usually runs no
+    // frames in between, so both may reach the same frame; they are taken in order.
+    void PushSight(bool visible) { pendingSight_.push_back(visible); }
 
     // Read by the game during a frame.
     Vec3 Acceleration() const { return acceleration_; }
@@ -39,6 +43,13 @@ class Input {
     // True when `key` (a DOM key code such as "KeyT" or "Escape") went down this frame.
     bool KeyPressedThisFrame(const std::string& key) const { return framePressed_.contains(key); }
     bool KeyHeld(const std::string& key) const { return held_.contains(key); }
+    // True in the first frame after the game went out of sight.
+    bool LeftSightThisFrame() const { return leftSight_; }
+    // True in the first frame after the game came back into sight from out of it (a report
+    // of "visible" while already in sight is not a return).
+    bool ReturnedThisFrame() const { return returned_; }
+    // False from a report of going out of sight until the next report of coming back.
+    bool InSight() const { return inSight_; }
 
     // Called by the world: moves the queued events into the frame, and clears them after.
     void BeginFrame();
@@ -52,6 +63,10 @@ class Input {
     std::unordered_set<std::string> framePressed_;
     std::unordered_set<std::string> held_;
     Vec3 acceleration_{0, -1, 0};
+    std::vector<bool> pendingSight_;
+    bool inSight_ = true;
+    bool leftSight_ = false;
+    bool returned_ = false;
 };
 
 }  // namespace platform

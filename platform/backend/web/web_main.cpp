@@ -122,9 +122,11 @@ EMSCRIPTEN_KEEPALIVE void web_key(const char* code, int down) {
 }
 
 // The tab was hidden or shown. Frames stop while it is hidden; the first frame after it
-// advances no time, so nothing jumps by the time spent away.
+// advances no time, so nothing jumps by the time spent away. The game hears of both.
 EMSCRIPTEN_KEEPALIVE void web_visibility(int visible) {
-    if (visible) Game().lastFrameMs = -1;
+    WebGame& game = Game();
+    if (visible) game.lastFrameMs = -1;
+    if (game.world) game.world->input().PushSight(visible != 0);
 }
 
 // The length of a decoded clip ("Sounds/click"), from the page's audio.
