@@ -2,7 +2,7 @@
 // assets/Sounds, music that pauses and resumes, and silence while the tab is hidden.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { openGame, phonePage, sharedBrowser, tap, until } from './support/harness.mjs';
+import { openGame, phonePage, setHidden, sharedBrowser, tap, until } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
 
@@ -38,13 +38,9 @@ test('audio is locked until the first touch, then clicks and music play', async 
   await until(page, () => game.audio().players[1].state === 'playing');
 
   // The browser reports the tab hidden, then shown again.
-  const setHidden = (hidden) => page.evaluate((h) => {
-    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
-    document.dispatchEvent(new Event('visibilitychange'));
-  }, hidden);
-  await setHidden(true);
+  await setHidden(page, true);
   await until(page, () => game.audio().state === 'suspended');
-  await setHidden(false);
+  await setHidden(page, false);
   await until(page, () => game.audio().state === 'running' && game.audio().players[1].state === 'playing');
   assert.deepEqual(problems, []);
   await context.close();

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { after, before, test } from 'node:test';
-import { PHONE, findOne, openGame, phonePage, record, repoRoot, screenshot, sharedBrowser, until } from './support/harness.mjs';
+import { PHONE, findOne, openGame, phonePage, record, repoRoot, screenshot, setHidden, sharedBrowser, until } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
 
@@ -294,17 +294,11 @@ test('a landscape window shows the portrait game centred with a hint to turn the
 test('a hidden tab runs no frames and goes on when shown', async () => {
   const { context, page } = await phonePage(shared.browser);
   await openGame(page, shared.url, { scene: 'WebTest' });
-  // Headless windows never become hidden, so the browser's report of it is staged: the
-  // visibility the page reads, and the event that announces a change.
-  const setHidden = (hidden) => page.evaluate((h) => {
-    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
-    document.dispatchEvent(new Event('visibilitychange'));
-  }, hidden);
-  await setHidden(true);
+  await setHidden(page, true);
   const frames = await page.evaluate(() => game.frames);
   await page.waitForTimeout(300);
   assert.equal(await page.evaluate(() => game.frames), frames);
-  await setHidden(false);
+  await setHidden(page, false);
   await until(page, (f) => game.frames > f + 5, frames);
   await context.close();
 });

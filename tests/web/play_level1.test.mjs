@@ -3,9 +3,8 @@
 // play view and of the success view go to test-artifacts/.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import {
-  center, findOne, frames, moveFingers, openGame, phonePage, screenshot, sharedBrowser, shown, touch, until,
-} from './support/harness.mjs';
+import { center, findOne, frames, openGame, phonePage, screenshot, sharedBrowser, shown, until } from './support/harness.mjs';
+import { solveRiddle } from './support/riddles.mjs';
 
 const shared = sharedBrowser({ before, after });
 
@@ -40,11 +39,7 @@ test('level 1 is solved by dragging its own title into the box', async () => {
 
   // A finger takes the title and drops it in the box.
   const { oneShots } = await page.evaluate(() => game.audio());
-  const from = center(title.rect);
-  const to = center(box.rect);
-  await touch(cdp, 'touchStart', [{ id: 1, ...from }]);
-  await moveFingers(cdp, [1], [from], [to], 16);
-  await touch(cdp, 'touchEnd', [{ id: 1, ...to }]);
+  await solveRiddle[1]({ page, cdp });
 
   // The correct mark grows, then the success view opens with its sound.
   await shown(page, 'Level1/CorrectMark');

@@ -4,14 +4,12 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, awkwardControls, findOne, frames, phonePage, playLevel, press, screenshot, sharedBrowser, shown, solved, tap, until,
+  DESKTOP, awkwardControls, findOne, frames, phonePage, playLevel, screenshot, sharedBrowser, shown, solved, tap, until,
 } from './support/harness.mjs';
+import { LEVEL10_POSES, posed, solveRiddle } from './support/riddles.mjs';
 
 const shared = sharedBrowser({ before, after });
-const POSES = 'Level10/Sleeper/Poses';
-
-// The name of the pose that shows, once it is `name`.
-const posed = (page, name) => until(page, ([q, n]) => game.find(`${q}/${n}`)[0]?.active, [POSES, name]);
+const POSES = LEVEL10_POSES;
 
 test('on a phone, the alarm clock is wrong and the fifth poke wakes him', async () => {
   const { context, page, problems } = await phonePage(shared.browser, { locale: 'zh-CN' });
@@ -53,10 +51,7 @@ test('on a desktop, in English, five clicks wake him', async () => {
   await until(page, () => game.find('TitleBar/TitleText')[0]?.text === 'Wake him up!');
   await frames(page, 40);
   await screenshot(page, 'play-level10-en-desktop.png');
-  for (const pose of ['Snoring', 'TurnedOver', 'Mumbling', 'Stirring', 'Awake']) {
-    await press(page, 'Level10/Sleeper');
-    await posed(page, pose);
-  }
+  await solveRiddle[10]({ page });
   assert.match(await solved(page, 10), /fifth poke/);
   assert.deepEqual(problems, []);
   await context.close();

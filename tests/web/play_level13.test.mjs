@@ -7,6 +7,7 @@ import { after, before, test } from 'node:test';
 import {
   DESKTOP, frames, hold, noErrors, phonePage, playLevel, screenshot, sharedBrowser, shown, solved, tap, until,
 } from './support/harness.mjs';
+import { solveRiddle } from './support/riddles.mjs';
 
 const shared = sharedBrowser({ before, after });
 
@@ -33,7 +34,7 @@ for (const [locale, title, summary] of [
     assert.equal((await page.evaluate(() => game.find('Level13/CorrectMark'))).length, 0);
 
     // Turned over as a hand pours, tipped back.
-    for (const y of [-0.8, -0.4, 0, 0.4, 0.75]) await hold(page, { x: 0, y, z: -0.6 });
+    await solveRiddle[13]({ page });
     assert.match(await solved(page, 13), summary);
     assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 14);
     await noErrors(page, problems);

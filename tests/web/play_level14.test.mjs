@@ -7,6 +7,7 @@ import { after, before, test } from 'node:test';
 import {
   DESKTOP, center, frames, hold, moveFingers, noErrors, phonePage, playLevel, screenshot, sharedBrowser, shown, solved, touch, until,
 } from './support/harness.mjs';
+import { solveRiddle } from './support/riddles.mjs';
 
 const shared = sharedBrowser({ before, after });
 
@@ -40,7 +41,7 @@ for (const [locale, title, summary] of [
     assert.equal(await sunk(page), false);
 
     // Tipped onto the left edge as a hand does it.
-    for (const x of [-0.3, -0.55, -0.75]) await hold(page, { x, y: -0.3, z: -0.6 });
+    await solveRiddle[14]({ page });
     assert.match(await solved(page, 14), summary);
     assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 15);
     await noErrors(page, problems);

@@ -6,24 +6,14 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, center, drag, frames, mouseDrag, noErrors, phonePage, playLevel, press, screenshot, sharedBrowser,
-  shown, solved, titleShows,
+  DESKTOP, drag, frames, mouseDrag, noErrors, phonePage, playLevel, press, screenshot, sharedBrowser, shown, solved, titleShows,
 } from './support/harness.mjs';
+import { LEVEL15_COIN_BUTTON, noseOnScreen } from './support/riddles.mjs';
 
 const shared = sharedBrowser({ before, after });
 
 const TITLES = { 'zh-CN': '买张机票，起飞！', en: 'Buy a ticket and fly!' };
-const COIN_BUTTON = 'CoinChip/AdSlot/AdButton';
-
-// Where a player grabs the plane: the bit of its nose that shows at the right edge of the game
-// (the airport spans the game's whole width, on a phone and in a wide window alike).
-async function noseOnScreen(page) {
-  const airport = (await shown(page, 'Level15/Airport')).rect;
-  const right = airport.x + airport.w;
-  const picture = (await shown(page, 'Level15/Airplane/Picture')).rect;
-  assert.ok(picture.x < right && picture.x > right - 80, `the nose peeks in: ${JSON.stringify(picture)}`);
-  return { x: (picture.x + right) / 2, y: center(picture).y };
-}
+const COIN_BUTTON = LEVEL15_COIN_BUTTON;
 
 test('level 15: paying before the plane is here is wrong; drag it in, then pay', async () => {
   const { context, page, cdp, problems } = await phonePage(shared.browser, { locale: 'zh-CN' });

@@ -4,9 +4,9 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, assertNoErrors, awkwardControls, center, findOne, frames, moveFingers, phonePage, playLevel, screenshot,
-  sharedBrowser, shown, solved, tap, titleShows, touch,
+  DESKTOP, assertNoErrors, awkwardControls, center, findOne, frames, phonePage, playLevel, screenshot, sharedBrowser, shown, solved, tap, titleShows,
 } from './support/harness.mjs';
+import { solveRiddle } from './support/riddles.mjs';
 
 const shared = sharedBrowser({ before, after });
 
@@ -30,12 +30,7 @@ for (const [locale, title, summary] of [
     await shown(page, 'Level2/WrongMark');
 
     // Two fingers on the wolf, pinched together.
-    const middle = center(wolf.rect);
-    const from = [{ x: middle.x - 70, y: middle.y }, { x: middle.x + 70, y: middle.y }];
-    const to = [{ x: middle.x - 12, y: middle.y }, { x: middle.x + 12, y: middle.y }];
-    await touch(cdp, 'touchStart', [{ id: 1, ...from[0] }, { id: 2, ...from[1] }]);
-    await moveFingers(cdp, [1, 2], from, to, 12);
-    await touch(cdp, 'touchEnd', []);
+    await solveRiddle[2]({ page, cdp });
 
     await shown(page, 'Level2/CorrectMark');
     const small = await findOne(page, 'Level2/Wolf');

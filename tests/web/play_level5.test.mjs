@@ -4,9 +4,9 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, assertNoErrors, awkwardControls, center, drag, findOne, frames, mouseDrag, phonePage, playLevel,
-  screenshot, sharedBrowser, shown, solved, tap, until,
+  DESKTOP, assertNoErrors, awkwardControls, center, findOne, frames, mouseDrag, phonePage, playLevel, screenshot, sharedBrowser, shown, solved, tap, until,
 } from './support/harness.mjs';
+import { solveRiddle } from './support/riddles.mjs';
 
 const shared = sharedBrowser({ before, after });
 
@@ -17,7 +17,7 @@ for (const [locale, question, summary] of [
   test(`level 5 (${locale}): no number is right; the fallen question put back solves it`, async () => {
     const { context, page, cdp, problems } = await phonePage(shared.browser, { locale });
     await playLevel(page, shared.url, 5);
-    const fallen = await shown(page, 'Level5/FallenQuestion');
+    await shown(page, 'Level5/FallenQuestion');
     assert.equal((await findOne(page, 'Level5/FallenQuestion/Text')).text, question);
     await until(page, () => game.find('PlayView/TitleBar').every((o) => !o.active));
     const stepper = 'Level5/Board/StepperSlot/Stepper';
@@ -32,7 +32,7 @@ for (const [locale, question, summary] of [
     await shown(page, 'Level5/WrongMark');
 
     // The question, picked up from the floor and put back at the top.
-    await drag(cdp, center(fallen.rect), center((await findOne(page, 'Level5/TitleSlot')).rect));
+    await solveRiddle[5]({ page, cdp });
     assert.match(await solved(page, 5), summary);
     await assertNoErrors(page, problems);
     await context.close();

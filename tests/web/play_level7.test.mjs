@@ -5,9 +5,9 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, awkwardControls, center, drag, frames, gone, mouseDrag, noErrors, phonePage, playLevel, press, screenshot,
-  sharedBrowser, shown, solved, titleShows,
+  DESKTOP, awkwardControls, center, frames, gone, mouseDrag, noErrors, phonePage, playLevel, press, screenshot, sharedBrowser, shown, solved, titleShows,
 } from './support/harness.mjs';
+import { solveRiddle } from './support/riddles.mjs';
 
 const shared = sharedBrowser({ before, after });
 
@@ -28,8 +28,7 @@ test('level 7: the knobs do nothing good, the plug comes out', async () => {
   await shown(page, 'Level7/WrongMark');
   assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 7);
 
-  const plug = center((await shown(page, 'Level7/Plug')).rect);
-  await drag(cdp, plug, { x: plug.x - 40, y: plug.y + 60 });
+  await solveRiddle[7]({ page, cdp });
   assert.match(await solved(page, 7), /拔插头/);
   assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 8);
   await noErrors(page, problems);

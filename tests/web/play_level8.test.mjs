@@ -5,17 +5,11 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, awkwardControls, center, drag, frames, mouseDrag, noErrors, phonePage, playLevel, screenshot, shake,
-  sharedBrowser, shown, solved, titleShows, until,
+  DESKTOP, awkwardControls, center, drag, frames, mouseDrag, noErrors, phonePage, playLevel, screenshot, shake, sharedBrowser, shown, solved, titleShows,
 } from './support/harness.mjs';
+import { appleBelow } from './support/riddles.mjs';
 
 const shared = sharedBrowser({ before, after });
-
-// The apple, once it has come to rest below `above` (a y in CSS pixels).
-const appleBelow = (page, above) => until(page, (y) => {
-  const [apple] = game.find('Level8/Apple');
-  return apple.rect.y > y && apple;
-}, above);
 
 test('level 8: shake the apple down, then drag it into the basket', async () => {
   const { context, page, cdp, problems } = await phonePage(shared.browser, { locale: 'en' });

@@ -3,18 +3,11 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, assertNoErrors, awkwardControls, center, frames, phonePage, playLevel, screenshot, sharedBrowser,
-  shown, solved, tap, titleShows, touch,
+  DESKTOP, assertNoErrors, awkwardControls, center, frames, phonePage, playLevel, screenshot, sharedBrowser, shown, solved, tap, titleShows,
 } from './support/harness.mjs';
+import { arc, solveRiddle } from './support/riddles.mjs';
 
 const shared = sharedBrowser({ before, after });
-
-// Points `radius` CSS pixels from `middle`, from straight above, turned by `degrees` (clockwise
-// on screen for positive degrees), in `steps` steps.
-const arc = (middle, radius, degrees, steps) => Array.from({ length: steps + 1 }, (_, i) => {
-  const a = ((-90 + (degrees * i) / steps) * Math.PI) / 180;
-  return { x: middle.x + radius * Math.cos(a), y: middle.y + radius * Math.sin(a) };
-});
 
 for (const [locale, title, summary] of [
   ['zh-CN', '沙漏停了，让它重新走起来！', /倒过来/],
@@ -23,7 +16,7 @@ for (const [locale, title, summary] of [
   test(`level 9 (${locale}): a tap is wrong, turning the hourglass over solves it`, async () => {
     const { context, page, cdp, problems } = await phonePage(shared.browser, { locale });
     await playLevel(page, shared.url, 9);
-    const hourglass = await shown(page, 'Level9/Hourglass');
+    await shown(page, 'Level9/Hourglass');
     await titleShows(page, title);
     assert.deepEqual(await awkwardControls(page, ['Level9/Hourglass', 'Level9/Battery']), []);
     await frames(page, 40);
@@ -33,10 +26,7 @@ for (const [locale, title, summary] of [
     await shown(page, 'Level9/WrongMark');
 
     // Half a turn with one finger round the hourglass's middle.
-    const points = arc(center(hourglass.rect), 70, 180, 24);
-    await touch(cdp, 'touchStart', [{ id: 1, ...points[0] }]);
-    for (const point of points.slice(1)) await touch(cdp, 'touchMove', [{ id: 1, ...point }]);
-    await touch(cdp, 'touchEnd', [{ id: 1, ...points.at(-1) }]);
+    await solveRiddle[9]({ page, cdp });
     assert.match(await solved(page, 9), summary);
     await assertNoErrors(page, problems);
     await context.close();

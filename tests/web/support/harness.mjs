@@ -376,3 +376,11 @@ export async function setStepper(page, query, value) {
     await frames(page, 2);
   }
 }
+
+// The browser reporting the tab hidden (the phone's screen switched off, another app or tab
+// in front) or shown again. Headless windows never become hidden, so the report is staged:
+// the visibility the page reads, and the event that announces the change.
+export const setHidden = (page, hidden) => page.evaluate((h) => {
+  Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+  document.dispatchEvent(new Event('visibilitychange'));
+}, hidden);

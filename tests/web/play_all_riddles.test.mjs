@@ -1,0 +1,107 @@
+// Every riddle in a row, as a new player plays the game on a phone: a fresh page, the splash
+// ad skipped, the store's sign-in and the real-name step, the start button, then each level
+// of the register solved with real touches and device motion, and on to the closing page.
+// The hints help where a player would need them: on level 1, where nobody yet knows that the
+// title can move, hint 1 is bought with the 25 coins a new player has. The run's wall time is
+// recorded, not asserted.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import {
+  findOne, frames, gone, hold, noErrors, openGame, phonePage, record, registeredLevels, repoRoot, screenshot,
+  sharedBrowser, shown, solved, tap, until,
+} from './support/harness.mjs';
+import { solveRiddle } from './support/riddles.mjs';
+
+const shared = sharedBrowser({ before, after });
+// The run is in English: the texts the hints should show.
+const english = JSON.parse(readFileSync(path.join(repoRoot, 'assets/Localization/Play_English.json'), 'utf8'));
+
+// The level a register entry holds, by its template: "Prefabs/Levels/Level12.json" -> 12.
+const riddleOf = (entry) => Number(/Level(\d+)\.json$/.exec(entry.prefab)?.[1]);
+
+// The splash scene as a new player meets it, up to the play scene's home view.
+async function startAsANewPlayer(page) {
+  await openGame(page, shared.url, { query: 'ads=fast' });
+  assert.equal(await page.evaluate(() => game.scene()), '0_Splash');
+  await tap(page, 'DemoAdSkipButton');
+  await gone(page, 'DemoSplashAd');
+  await tap(page, 'LoginButton');
+  await tap(page, 'DemoSignInButton');
+  await gone(page, 'DemoSignInDialog');
+  await tap(page, 'DemoAgeAdult');
+  await gone(page, 'DemoVerifyDialog');
+  await tap(page, 'StartButton');
+  await until(page, () => game.scene() === '1_Play', null, 10000);
+}
+
+// The hint panel opened from the bottom bar, `use` done in it, and the panel closed again.
+async function withHints(page, use) {
+  await tap(page, 'BottomBar/HintSlot/TooltipButton');
+  await shown(page, 'TipsContainer/Panel/TipButton1');
+  const text = await use();
+  await tap(page, 'TipsContainer/Panel/CloseButton');
+  await gone(page, 'TipsContainer/Panel');
+  return text;
+}
+
+// Hint 1, paid for with coins.
+const buyHint1 = (page) => withHints(page, async () => {
+  await tap(page, 'TipsContainer/Panel/TipButton1');
+  return (await shown(page, 'TipsContainer/Panel/TipText1')).text;
+});
+
+// What a player does on a level before the answer: the help of the hints.
+const beforeTheAnswer = {
+  1: async (page) => {
+    assert.equal(await buyHint1(page), english.Hint1_1);
+    assert.equal(await page.evaluate(() => game.prefs().Coins), 0);
+  },
+};
+
+test('all the riddles in a row, from a fresh page to the closing page', async () => {
+  const startedAt = Date.now();
+  const register = registeredLevels();
+  const closing = register.at(-1);
+  const riddles = register.slice(0, -1);
+  const missing = riddles.map(riddleOf).filter((n) => !solveRiddle[n]);
+  assert.deepEqual(missing, [], 'every registered riddle has its solution in tests/web/support/riddles.mjs');
+
+  const { context, page, cdp, problems } = await phonePage(shared.browser, { locale: 'en' });
+  await startAsANewPlayer(page);
+  await tap(page, 'HomeView/PlayButton');
+  const perLevel = {};
+  for (const entry of riddles) {
+    const levelStartedAt = Date.now();
+    const riddle = riddleOf(entry);
+    await shown(page, `LevelArea/Level/Level${riddle}`);
+    if (beforeTheAnswer[riddle]) {
+      // The riddle's texts and locked hints come half a second after the level.
+      await frames(page, 40);
+      await beforeTheAnswer[riddle](page);
+    }
+    await solveRiddle[riddle]({ page, cdp });
+    await solved(page, riddle);
+    assert.equal(await page.evaluate(() => game.prefs().LevelIndex), entry.levelNumber + 1,
+      `level ${entry.levelNumber} is done`);
+    if (entry === riddles.at(-1)) await screenshot(page, 'play-all-riddles-last-solved.png');
+    // The phone back in the hand, upright, for the next riddle.
+    await hold(page, { x: 0, y: -0.8, z: -0.6 });
+    await tap(page, 'SuccessView/Card/NextButton');
+    await gone(page, 'SuccessView/Card/NextButton');
+    perLevel[entry.levelNumber] = Date.now() - levelStartedAt;
+  }
+
+  // The closing page: no riddle and no title.
+  await shown(page, 'LevelArea/Level/LevelContinue');
+  await until(page, () => game.find('PlayView/TitleBar').every((o) => !o.active));
+  assert.ok((await findOne(page, 'LevelContinue/Card/Heading')).text.length > 0);
+  assert.equal(await page.evaluate(() => game.prefs().LevelIndex), closing.levelNumber);
+  await frames(page, 40);
+  await screenshot(page, 'play-all-riddles-closing-page.png');
+  await noErrors(page, problems);
+  await context.close();
+  record('playAllRiddles.seconds', Math.round((Date.now() - startedAt) / 100) / 10);
+  record('playAllRiddles.msPerLevel', perLevel);
+});

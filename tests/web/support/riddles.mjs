@@ -1,0 +1,153 @@
+// The right answer of each riddle as a player gives it on a phone, with real touches and
+// device motion: what the level's own browser test does after its wrong try, and what the
+// run through all the riddles does level after level. Each step waits for what it touches.
+import assert from 'node:assert/strict';
+import {
+  center, drag, findOne, frames, hold, moveFingers, press, setStepper, settled, shake, shown, touch, until,
+} from './harness.mjs';
+
+// Points `radius` CSS pixels from `middle`, from straight above, turned by `degrees` (clockwise
+// on screen for positive degrees), in `steps` steps.
+export const arc = (middle, radius, degrees, steps) => Array.from({ length: steps + 1 }, (_, i) => {
+  const a = ((-90 + (degrees * i) / steps) * Math.PI) / 180;
+  return { x: middle.x + radius * Math.cos(a), y: middle.y + radius * Math.sin(a) };
+});
+
+// Level 8's apple, once it has come to rest below `above` (a y in CSS pixels).
+export const appleBelow = (page, above) => until(page, (y) => {
+  const [apple] = game.find('Level8/Apple');
+  return apple.rect.y > y && apple;
+}, above);
+
+// Level 10's sleeper, once the pose that shows is `name`.
+export const LEVEL10_POSES = 'Level10/Sleeper/Poses';
+export const posed = (page, name) =>
+  until(page, ([q, n]) => game.find(`${q}/${n}`)[0]?.active, [LEVEL10_POSES, name]);
+
+// Where a player grabs level 15's plane: the bit of its nose that shows at the right edge of
+// the game (the airport spans the game's whole width, on a phone and in a wide window alike).
+export async function noseOnScreen(page) {
+  const airport = (await shown(page, 'Level15/Airport')).rect;
+  const right = airport.x + airport.w;
+  const picture = (await shown(page, 'Level15/Airplane/Picture')).rect;
+  assert.ok(picture.x < right && picture.x > right - 80, `the nose peeks in: ${JSON.stringify(picture)}`);
+  return { x: (picture.x + right) / 2, y: center(picture).y };
+}
+export const LEVEL15_COIN_BUTTON = 'CoinChip/AdSlot/AdButton';
+
+// A stepper riddle answered: the stepper set, then the answer button.
+const answerWith = (stepper, answer, value) => async ({ page }) => {
+  await setStepper(page, stepper, value);
+  await press(page, answer);
+};
+
+// The riddle title of level 1 (and 11) that shows: the Chinese or the English one.
+async function shownTitle(page, level) {
+  return until(page, (l) => game.find(`${l}/TitleCN`).concat(game.find(`${l}/TitleEN`))
+    .find((o) => o.active && o.rect), `Level${level}`);
+}
+
+// Right answers by level number; each takes {page, cdp} of a phone page showing that level.
+export const solveRiddle = {
+  // The title itself dragged into the box.
+  1: async ({ page, cdp }) => {
+    const title = await shownTitle(page, 1);
+    const box = await shown(page, 'Level1/Box');
+    const from = center(title.rect);
+    const to = center(box.rect);
+    await touch(cdp, 'touchStart', [{ id: 1, ...from }]);
+    await moveFingers(cdp, [1], [from], [to], 16);
+    await touch(cdp, 'touchEnd', [{ id: 1, ...to }]);
+  },
+  // Two fingers pinch the wolf small.
+  2: async ({ page, cdp }) => {
+    const wolf = await shown(page, 'Level2/Wolf');
+    const middle = center(wolf.rect);
+    const from = [{ x: middle.x - 70, y: middle.y }, { x: middle.x + 70, y: middle.y }];
+    const to = [{ x: middle.x - 12, y: middle.y }, { x: middle.x + 12, y: middle.y }];
+    await touch(cdp, 'touchStart', [{ id: 1, ...from[0] }, { id: 2, ...from[1] }]);
+    await moveFingers(cdp, [1, 2], from, to, 12);
+    await touch(cdp, 'touchEnd', []);
+  },
+  3: answerWith('Level3/StepperSlot/Stepper', 'Level3/AnswerSlot/AnswerButton', 2),
+  // The hen slid aside, then the five chicks counted.
+  4: async ({ page, cdp }) => {
+    const from = center((await shown(page, 'Level4/Hen')).rect);
+    await drag(cdp, from, { x: from.x - 150, y: from.y - 110 });
+    await answerWith('Level4/Answer/Stepper', 'Level4/Answer/AnswerButton', 5)({ page });
+  },
+  // The fallen question put back at the top.
+  5: async ({ page, cdp }) => {
+    const fallen = await shown(page, 'Level5/FallenQuestion');
+    await drag(cdp, center(fallen.rect), center((await findOne(page, 'Level5/TitleSlot')).rect));
+  },
+  6: ({ page }) => press(page, 'Level6/Answers/Same'),
+  // The plug pulled out of the wall.
+  7: async ({ page, cdp }) => {
+    const plug = center((await shown(page, 'Level7/Plug')).rect);
+    await drag(cdp, plug, { x: plug.x - 40, y: plug.y + 60 });
+  },
+  // A shake brings the apple down; it goes into the basket.
+  8: async ({ page, cdp }) => {
+    const apple = await shown(page, 'Level8/Apple');
+    const basket = await shown(page, 'Level8/Basket');
+    await shake(page);
+    await appleBelow(page, apple.rect.y + 150);
+    await frames(page, 60);  // it bounces to rest
+    const rest = (await shown(page, 'Level8/Apple')).rect;
+    await drag(cdp, center(rest), center(basket.rect));
+  },
+  // Half a turn with one finger round the hourglass's middle.
+  9: async ({ page, cdp }) => {
+    const points = arc(center((await shown(page, 'Level9/Hourglass')).rect), 70, 180, 24);
+    await touch(cdp, 'touchStart', [{ id: 1, ...points[0] }]);
+    for (const point of points.slice(1)) await touch(cdp, 'touchMove', [{ id: 1, ...point }]);
+    await touch(cdp, 'touchEnd', [{ id: 1, ...points.at(-1) }]);
+  },
+  // Five pokes wake him, a pose at a time.
+  10: async ({ page }) => {
+    for (const pose of ['Snoring', 'TurnedOver', 'Mumbling', 'Stirring', 'Awake']) {
+      await press(page, 'Level10/Sleeper');
+      await posed(page, pose);
+    }
+  },
+  // The word "moon" of the title.
+  11: async ({ page }) => {
+    const title = await shownTitle(page, 11);
+    await press(page, `${title.path}/Moon`);
+  },
+  12: answerWith('Level12/StepperSlot/Stepper', 'Level12/AnswerSlot/AnswerButton', 16),
+  // The phone turned over as a hand pours a drink, tipped back.
+  13: async ({ page }) => {
+    await shown(page, 'Level13/Bottle');
+    for (const y of [-0.8, -0.4, 0, 0.4, 0.75]) await hold(page, { x: 0, y, z: -0.6 });
+  },
+  // The phone tipped onto its left edge, screen toward the face.
+  14: async ({ page }) => {
+    await shown(page, 'Level14/Ball');
+    for (const x of [-0.3, -0.55, -0.75]) await hold(page, { x, y: -0.3, z: -0.6 });
+  },
+  // The plane dragged in by its nose, then the coin button pays.
+  15: async ({ page, cdp }) => {
+    const nose = await noseOnScreen(page);
+    await drag(cdp, nose, { x: nose.x - 220, y: nose.y });
+    await frames(page, 5);
+    await press(page, LEVEL15_COIN_BUTTON);
+  },
+  16: ({ page }) => press(page, 'Level16/RedButton'),
+  17: answerWith('Level17/StepperSlot/Stepper', 'Level17/AnswerSlot/AnswerButton', 5),
+  // A double tap opens the car's door; the elephant goes in.
+  18: async ({ page, cdp }) => {
+    const elephant = center(await settled(page, 'Level18/Elephant'));
+    const car = center(await settled(page, 'Level18/Car'));
+    for (let i = 0; i < 2; i++) await page.touchscreen.tap(car.x, car.y);
+    await until(page, () => game.log().some((l) => l.text === '已经点击： 2'));
+    await drag(cdp, elephant, car);
+  },
+  // The sun dragged down behind the hills: night, and the flower opens.
+  19: async ({ page, cdp }) => {
+    const sun = center(await settled(page, 'Level19/Sky/Sun'));
+    const hills = (await shown(page, 'Level19/Hills')).rect;
+    await drag(cdp, sun, { x: hills.x + hills.w / 2, y: hills.y + hills.h * 0.6 });
+  },
+};
