@@ -150,4 +150,19 @@ export const solveRiddle = {
     const hills = (await shown(page, 'Level19/Hills')).rect;
     await drag(cdp, sun, { x: hills.x + hills.w / 2, y: hills.y + hills.h * 0.6 });
   },
+  // The sleeping cat slid along the porch; the key under it taken to the door.
+  20: async ({ page, cdp }) => {
+    const cat = center(await settled(page, 'Level20/Cat'));
+    await drag(cdp, cat, { x: cat.x - 190, y: cat.y + 15 });
+    const key = center((await shown(page, 'Level20/Key')).rect);
+    await drag(cdp, key, center((await shown(page, 'Level20/Door')).rect));
+  },
+  // Two lily pads slid aside show two long fish: three with the one in sight.
+  21: async ({ page, cdp }) => {
+    for (const [pad, dx] of [['Level21/Pad1', -90], ['Level21/Pad2', 90]]) {
+      const from = center(await settled(page, pad));
+      await drag(cdp, from, { x: from.x + dx, y: from.y - 60 });
+    }
+    await answerWith('Level21/StepperSlot/Stepper', 'Level21/AnswerSlot/AnswerButton', 3)({ page });
+  },
 };
