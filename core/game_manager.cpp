@@ -9,6 +9,7 @@
 #include "core/level_manager.hpp"
 #include "core/level_prefab_register.hpp"
 #include "platform/engine/log.hpp"
+#include "platform/prefs/preference_store.hpp"
 #include "platform/ui/ui_animation.hpp"
 #include "platform/ui/view.hpp"
 #include "startup/sdk_manager.hpp"
@@ -55,6 +56,9 @@ void GameManager::OpenLevel(int level) {
 
 void GameManager::CompleteLevel() {
     Data::SetLevelIndex(Data::LevelIndex() + 1);
+    // From the first solved riddle on, the player has progress to lose if the platform
+    // clears its storage on its own.
+    platform::Preferences().AskToKeep();
     if (LevelManager* levels = LevelManager::Instance()) levels->UnlockLevel(Data::LevelIndex());
     UIManager* ui = UIManager::Instance();
     if (ui) ui->ShowSuccess(true);

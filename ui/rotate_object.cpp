@@ -10,6 +10,8 @@ void RotateObject::OnEnable() {
     const platform::Ref<platform::GameObject> object(&gameObject());
     tweens.Kill(object);
     gameObject().SetLocalRotation(0);
+    // Pure decoration: still for a player who asked for less motion.
+    if (world().Screen().reduceMotion) return;
     // Degrees are counter-clockwise, so a clockwise turn heads for -360.
     tweens
         .FromTo<float>(

@@ -12,6 +12,7 @@ class RotateObject : public platform::Component {
     bool isRight = false;         // true: clockwise on screen; false: counter-clockwise
 
     // Stops the object's running tweens (not completing them), resets its rotation and
-    // starts a linear turn through 360 degrees every `time` seconds, repeated without end.
+    // starts a linear turn through 360 degrees every `time` seconds, repeated without end;
+    // where the screen asks for reduced motion it stays unrotated.
     void OnEnable() override;
 };

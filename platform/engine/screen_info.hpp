@@ -11,6 +11,9 @@ struct ScreenInfo {
     int height = 1920;
     float dpi = 160;                  // device pixel ratio x 160 on the web
     Rect safeArea{0, 0, 1080, 1920};  // the part not covered by notches and system bars
+    // The player asked the system for less motion: endless decorative animations hold still
+    // (feedback to what the player does still moves).
+    bool reduceMotion = false;
     bool operator==(const ScreenInfo&) const = default;
 };
 

@@ -49,6 +49,12 @@ class PreferenceStore {
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
+    // Asks the platform to keep this store when it clears space on its own (a browser may
+    // evict a site's storage unless asked). Called once the player has progress worth
+    // keeping; may be called again. The backend logs the answer. Default: nothing (files
+    // are kept anyway).
+    virtual void AskToKeep() {}
+
     // Every stored key with its value, sorted by key: what the automation interface shows.
     virtual std::map<std::string, PreferenceValue> Snapshot() const = 0;
 

@@ -27,6 +27,8 @@ float UiAnimation::Strength() const {
 }
 
 void UiAnimation::Play() {
+    // An endless loop is decoration; a player who asked for less motion gets it at rest.
+    if (loops < 0 && world().Screen().reduceMotion) return;
     GameObject& object = gameObject();
     if (posed_) {
         tween_.Kill();

@@ -29,7 +29,8 @@ class UiAnimation : public Component {
     // peak), for Shake a distance in reference units. 0 or less (default): the kind's usual
     // amount (punch 0.2, pulse 0.08, shake 24 units).
     float strength = 0;
-    // Cycles; -1 repeats until stopped. Default 1.
+    // Cycles; -1 repeats until stopped (and does not play at all where the screen asks for
+    // reduced motion: an endless loop is decoration). Default 1.
     int loops = 1;
     // Play every time the object becomes active. Default false.
     bool playOnEnable = false;

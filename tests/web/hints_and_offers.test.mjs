@@ -7,21 +7,13 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
   assertNoErrors, center, findOne, frames, phonePage, playThroughSplash, screenshot, sharedBrowser,
-  shown, tap, until,
+  shown, tap, until, watchRewardVideo,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
 
 const coins = (page) => page.evaluate(() => game.prefs().Coins);
 const counter = async (page) => (await findOne(page, 'TopBar/CoinChip/CoinText')).text;
-
-// The rewarded video on screen played to its reward, then its end card closed at once.
-async function watchToTheReward(page, rewarded) {
-  await shown(page, 'DemoRewardVideoAd');
-  await until(page, rewarded, null, 15000);
-  await tap(page, 'DemoAdCloseButton');
-  await until(page, () => game.find('DemoRewardVideoAd').every((o) => !o.active));
-}
 
 test('hint 1 is bought with coins and hint 2 comes with a video', async () => {
   for (const [locale, hint1] of [['zh-CN', /./], ['en-US', /box/]]) {
@@ -45,7 +37,7 @@ test('hint 1 is bought with coins and hint 2 comes with a video', async () => {
 
     // Hint 2: the video, then its text; no coins change hands.
     await tap(page, 'TipsContainer/Panel/TipButton2');
-    await watchToTheReward(page, () => game.find('Panel/TipText2').some((o) => o.active));
+    await watchRewardVideo(page, () => game.find('Panel/TipText2').some((o) => o.active));
     const text2 = await shown(page, 'TipsContainer/Panel/TipText2');
     assert.ok(text2.text.length > 5, `hint 2 reads "${text2.text}"`);
     assert.equal(await coins(page), 5);
@@ -72,7 +64,7 @@ test('the coin button pays 40 coins for a video and they fly to the counter', as
   const button = await shown(page, 'TopBar/CoinChip/AdSlot/AdButton');
   assert.ok(button.rect.w >= 44 && button.rect.h >= 44, `coin button ${JSON.stringify(button.rect)}`);
   await tap(page, 'TopBar/CoinChip/AdSlot/AdButton');
-  await watchToTheReward(page, () => game.prefs().Coins === 50);
+  await watchRewardVideo(page, () => game.prefs().Coins === 50);
 
   // The coins are on their way: the counter still shows the old balance.
   const flying = await until(page, () => {

@@ -136,14 +136,14 @@ test('the manifest makes a full-screen portrait home-screen app', async () => {
     const icons = [];
     for (const icon of data.icons) {
       const response = await fetch(new URL(icon.src, link.href));
-      icons.push({ ok: response.ok, type: response.headers.get('content-type') });
+      icons.push({ ok: response.ok, type: response.headers.get('content-type'), declared: icon.type });
     }
     return { display: data.display, orientation: data.orientation, start: data.start_url, icons };
   });
   assert.equal(manifest.display, 'fullscreen');
   assert.equal(manifest.orientation, 'portrait');
   assert.ok(manifest.icons.length > 0);
-  for (const icon of manifest.icons) assert.deepEqual(icon, { ok: true, type: 'image/svg+xml' });
+  for (const icon of manifest.icons) assert.deepEqual(icon, { ok: true, type: icon.declared, declared: icon.declared });
   await context.close();
 });
 

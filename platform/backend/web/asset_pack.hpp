@@ -8,9 +8,9 @@
 
 namespace platform::web {
 
-// The game's text assets (scenes, templates, localization tables) packed by the build into
-// one file, assets.pack, that the page downloads before the game starts: fewer requests
-// than one per file, and no virtual file system in the download.
+// The game's text assets (scenes, templates, localization tables, SVG pictures) packed by
+// the build into one file, assets.pack, that the page downloads before the game starts:
+// fewer requests than one per file, and no virtual file system in the download.
 //
 // Format (written by stage_site.cmake): the line "GAMEPACK 1", then per file the line of its
 // path under assets/, the line of its size in bytes, and that many bytes followed by "\n".

@@ -29,6 +29,10 @@ void LocalStoragePreferenceStore::Erase(std::string_view key) {
     web_storage_write(key.data(), static_cast<int>(key.size()), nullptr, 0);
 }
 
+void LocalStoragePreferenceStore::AskToKeep() {
+    web_storage_keep();
+}
+
 void LocalStoragePreferenceStore::EraseAll() {
     MemoryPreferenceStore::EraseAll();
     web_storage_write(nullptr, 0, nullptr, 0);

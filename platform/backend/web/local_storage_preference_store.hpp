@@ -25,6 +25,9 @@ class LocalStoragePreferenceStore : public MemoryPreferenceStore {
     // silently dropped.
     void Restore(std::string_view key, std::string_view stored);
 
+    // Asks the browser to keep localStorage through its clean-ups (shell/storage.js).
+    void AskToKeep() override;
+
   protected:
     void Store(std::string_view key, PreferenceValue value) override;
     void Erase(std::string_view key) override;

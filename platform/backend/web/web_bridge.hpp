@@ -29,4 +29,8 @@ void web_open_url(const char* url, int length);
 // for the session.
 void web_storage_write(const char* key, int keyLength, const char* value, int valueLength);
 
+// Asks the browser to keep the game's storage when it clears space (once a page; the page
+// logs the answer once).
+void web_storage_keep();
+
 }  // extern "C"

@@ -22,6 +22,9 @@ mergeInto(LibraryManager.library, {
     Module['shell']['storageWrite'](key ? UTF8ToString(key, keyLength) : null,
       value ? UTF8ToString(value, valueLength) : null);
   },
+  web_storage_keep: function () {
+    Module['shell']['storageKeep']();
+  },
 
   web_audio_preload: function (clip) {
     Module['shell']['audio']['preload'](UTF8ToString(clip));

@@ -80,12 +80,14 @@ EMSCRIPTEN_KEEPALIVE void web_start(char* pack, int packBytes, const char* scene
         entry.openedDirectly();
 }
 
-// The canvas in device pixels, its pixel density and the safe area (x from the left, y from
-// the bottom). The new fit goes to the page at once, so it can redraw before the next paint.
+// The canvas in device pixels, its pixel density, the safe area (x from the left, y from the
+// bottom) and whether the player prefers reduced motion (0 or 1). The new fit goes to the
+// page at once, so it can redraw before the next paint.
 EMSCRIPTEN_KEEPALIVE void web_resize(int width, int height, float dpi, float safeX, float safeY,
-                                     float safeWidth, float safeHeight) {
+                                     float safeWidth, float safeHeight, int reduceMotion) {
     WebGame& game = Game();
-    game.backend.SetScreen({width, height, dpi, {safeX, safeY, safeWidth, safeHeight}});
+    game.backend.SetScreen(
+        {width, height, dpi, {safeX, safeY, safeWidth, safeHeight}, reduceMotion != 0});
     // The world's camera keeps its bottom band; only the screen changes.
     Camera fit = game.world ? game.world->camera() : Camera();
     fit.SetScreen(game.backend.Screen());

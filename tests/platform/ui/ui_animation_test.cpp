@@ -81,4 +81,26 @@ TEST_F(UiAnimationTest, AnEndlessPulseRunsUntilStoppedOrDisabled) {
     EXPECT_EQ(finished, 0);
 }
 
+// A player who asked for less motion: endless loops (decoration) stay at rest, a one-off
+// animation (the answer to a touch) still plays.
+TEST_F(UiAnimationTest, WithReducedMotionOnlyEndlessLoopsHoldStill) {
+    platform::ScreenInfo screen = backend.Screen();
+    screen.reduceMotion = true;
+    backend.SetScreen(screen);
+    Step();
+    UiAnimation* pulse = Make(UiAnimationKind::Pulse);
+    pulse->loops = -1;
+    const Vec3 rest = pulse->gameObject().localScale();
+    pulse->Play();
+    RunFor(1);
+    EXPECT_FALSE(pulse->IsPlaying());
+    EXPECT_EQ(pulse->gameObject().localScale(), rest);
+
+    UiAnimation* punch = Make(UiAnimationKind::PunchScale);
+    punch->Play();
+    EXPECT_TRUE(punch->IsPlaying());
+    RunFor(1);
+    EXPECT_EQ(finished, 1);
+}
+
 }  // namespace

@@ -60,26 +60,36 @@ export async function startServer(directory = siteDir) {
   return {
     url,
     stop: () => new Promise((resolve) => {
-      if (child.exitCode !== null) return resolve();
+      if (child.exitCode !== null || child.signalCode !== null) return resolve();  // stopped before
       child.once('exit', resolve);
       child.kill('SIGTERM');
     }),
   };
 }
 
+const browserOptions = () => ({
+  executablePath: findChromium(),
+  headless: true,
+  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync'],
+});
+
 export async function launchBrowser() {
-  return chromium.launch({
-    executablePath: findChromium(),
-    headless: true,
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync'],
-  });
+  return chromium.launch(browserOptions());
+}
+
+// A browser with a profile of its own in `userDataDir`, as a player's is: not incognito, so
+// that it may install the game. Closing the context closes the browser.
+export async function launchProfileBrowser(userDataDir, device = PHONE) {
+  return chromium.launchPersistentContext(userDataDir, { ...browserOptions(), ...device, serviceWorkers: 'allow' });
 }
 
 // A phone-sized page (or one of `device`, e.g. DESKTOP) whose console errors and CSP
 // violations are collected; `locale` sets the browser's language (navigator.language).
-export async function phonePage(browser, { initScript, locale, device = PHONE } = {}) {
-  const context = await browser.newContext({ ...device, ...(locale ? { locale } : {}) });
+// The game's service worker is off unless `serviceWorkers: 'allow'`: a test's first visit
+// then downloads only what the page asks for, and requests stay visible to page.route.
+export async function phonePage(browser, { initScript, locale, device = PHONE, serviceWorkers = 'block' } = {}) {
+  const context = await browser.newContext({ ...device, ...(locale ? { locale } : {}), serviceWorkers });
   const page = await context.newPage();
   const problems = [];
   page.on('console', (message) => {
@@ -307,6 +317,15 @@ export async function playThroughSplash(page, baseUrl, { ads = 'fast', prefs, qu
   await tap(page, 'StartButton');
   await until(page, () => game.scene() === '1_Play', null, 10000);
   await shown(page, 'HomeView/PlayButton');
+}
+
+// The rewarded video on screen played until `rewarded` (a predicate run in the page) holds,
+// then its end card closed at once.
+export async function watchRewardVideo(page, rewarded) {
+  await shown(page, 'DemoRewardVideoAd');
+  await until(page, rewarded, null, 15000);
+  await tap(page, 'DemoAdCloseButton');
+  await until(page, () => game.find('DemoRewardVideoAd').every((o) => !o.active));
 }
 
 // The errors the game logged, and the page's own problems: both empty in a clean run.

@@ -4,6 +4,7 @@ import { Audio } from './audio.js';
 import { installAutomation } from './automation.js';
 import { haptic } from './haptics.js';
 import { Motion } from './motion.js';
+import { registerServiceWorker, startNewerBuild } from './offline.js';
 import { PointerInput, forwardKeys } from './pointer_input.js';
 import { Renderer } from './renderer.js';
 import { Storage } from './storage.js';
@@ -80,6 +81,7 @@ function downloadAll(files, end) {
 }
 
 async function boot() {
+  if (await startNewerBuild()) return;
   const [[wasmBinary, pack], factory] = await Promise.all([
     downloadAll(['game.wasm', 'assets.pack'], 0.9),
     import('./game.js'),
@@ -89,7 +91,7 @@ async function boot() {
   const assetUrl = (path) => `assets/${path.split('/').map(encodeURIComponent).join('/')}`;
   const renderer = new Renderer(canvas, { assetUrl, onWarning: warn });
   const audio = new Audio({ clipUrl: (path) => assetUrl(`${path}.mp3`), warn });
-  const storage = new Storage(warn);
+  const storage = new Storage(warn, (text) => addLog(0, text));
   const shell = {
     present: (records, strings, r, g, b, a) => renderer.present(records, strings, r, g, b, a),
     viewport: (scale, x, y, width, height) => renderer.setViewport(scale, x, y, width, height),
@@ -99,6 +101,7 @@ async function boot() {
       window.open(url, '_blank', 'noopener,noreferrer');
     },
     storageWrite: (key, value) => storage.write(key, value),
+    storageKeep: () => storage.keep(),
     audio,
     haptic,
   };
@@ -136,8 +139,10 @@ async function boot() {
     withString(key, (k) => withString(value, (v) => module._web_prefs_put(k, v)));
   }
 
-  // Screen size in device pixels and the safe area (x from the left, y from the bottom).
+  // Screen size in device pixels, the safe area (x from the left, y from the bottom) and the
+  // player's motion preference.
   const probe = document.getElementById('safe-area-probe');
+  const reducedMotion = matchMedia('(prefers-reduced-motion: reduce)');
   let devicePixels = null;
   const resize = () => {
     const box = canvas.getBoundingClientRect();
@@ -158,7 +163,8 @@ async function boot() {
     const right = parseFloat(style.paddingRight) * sx;
     const top = parseFloat(style.paddingTop) * sy;
     const bottom = parseFloat(style.paddingBottom) * sy;
-    module._web_resize(width, height, ratio * 160, left, bottom, width - left - right, height - top - bottom);
+    module._web_resize(width, height, ratio * 160, left, bottom, width - left - right, height - top - bottom,
+      reducedMotion.matches ? 1 : 0);
     renderer.resize(width, height);
     renderer.drawIfDirty();
   };
@@ -168,6 +174,7 @@ async function boot() {
     resize();
   }).observe(canvas);
   addEventListener('orientationchange', resize);
+  reducedMotion.addEventListener('change', resize);
 
   const motion = new Motion(window);
   const pointers = new PointerInput(canvas, {
@@ -180,6 +187,9 @@ async function boot() {
   forwardKeys(window, (code, down) => withString(code, (ptr) => module._web_key(ptr, down ? 1 : 0)));
   addEventListener('keydown', () => audio.unlock());
 
+  // The first scene starts on the real screen (its endless animations ask for the motion
+  // preference as they start).
+  resize();
   const params = new URLSearchParams(location.search);
   const packPtr = module._malloc(pack.length);
   module.HEAPU8.set(pack, packPtr);
@@ -204,6 +214,9 @@ async function boot() {
     }
     automation.frameRan();
     if (renderer.drawIfDirty() && automation.firstFrame()) {
+      // After the first frame, so that keeping the files for offline play never competes
+      // with the downloads the player waits for.
+      registerServiceWorker((text) => addLog(0, text));
       loading.classList.add('done');
       setTimeout(() => {
         loading.hidden = true;

@@ -4,9 +4,11 @@
 const PREFIX = 'riddle-game:';
 
 export class Storage {
-  constructor(warn) {
+  constructor(warn, info = () => {}) {
     this.warn = warn;
+    this.info = info;
     this.failed = false;
+    this.keepAsked = false;
   }
 
   fail(error) {
@@ -30,6 +32,23 @@ export class Storage {
       this.fail(error);
       return [];
     }
+  }
+
+  // Asks the browser once to keep the game's storage when it clears space; logs the answer
+  // once. Browsers answer without asking the player (by how much the site is used) or ask.
+  keep() {
+    if (this.keepAsked) return;
+    this.keepAsked = true;
+    const ask = globalThis.navigator && navigator.storage && navigator.storage.persist;
+    if (typeof ask !== 'function') {
+      this.info('Persistent storage is not offered by this browser; progress stays in localStorage');
+      return;
+    }
+    navigator.storage.persist().then(
+      (granted) => this.info(granted
+        ? 'Persistent storage granted: the browser keeps the progress when it clears space'
+        : 'Persistent storage not granted: the browser may clear the progress when short of space'),
+      (error) => this.info(`Persistent storage could not be asked for (${error && error.name ? error.name : error})`));
   }
 
   // value null removes the key; key null removes every entry of the game.
