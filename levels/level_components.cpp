@@ -18,6 +18,8 @@
 #include "levels/level2.hpp"
 #include "levels/level20.hpp"
 #include "levels/level21.hpp"
+#include "levels/level22.hpp"
+#include "levels/level23.hpp"
 #include "levels/level3.hpp"
 #include "levels/level4.hpp"
 #include "levels/level5.hpp"
@@ -29,6 +31,8 @@
 #include "levels/level_continue.hpp"
 #include "levels/park_beyond_screen_edge.hpp"
 #include "levels/pose_sequence.hpp"
+#include "levels/shake_countdown.hpp"
+#include "levels/shake_counter.hpp"
 #include "levels/target_item.hpp"
 #include "platform/data/registry.hpp"
 #include "platform/touch/dial.hpp"
@@ -39,6 +43,8 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/stepper.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/ui_animation.hpp"
 
 using platform::Registry;
 
@@ -134,6 +140,18 @@ void RegisterLevelComponents() {
         .Base<LevelBase>()
         .Field("stepper", &Level21::stepper)
         .Method("OnDrag", &Level21::OnDrag);
+    Registry::Component<ShakeCountdown>("ShakeCountdown")
+        .Base<LevelBase>()
+        .Field("countdownText", &ShakeCountdown::countdownText)
+        .Field("phone", &ShakeCountdown::phone)
+        .Field("extraphone", &ShakeCountdown::extraphone)
+        .Method("StartCountdown", &ShakeCountdown::StartCountdown)
+        .Method("OnTap", &ShakeCountdown::OnTap)
+        .Method("Correct", &ShakeCountdown::Correct)
+        .Method("Wrong", &ShakeCountdown::Wrong);
+    Registry::Component<Level22>("Level22").Base<ShakeCountdown>();
+    Registry::Component<Level23>("Level23").Base<ShakeCountdown>().Method("OnNumberTap",
+                                                                          &Level23::OnNumberTap);
 
     Registry::Component<DragDistance>("DragDistance").Field("onDragged", &DragDistance::onDragged);
     Registry::Component<DragItem>("DragItem").Field("level", &DragItem::level);
@@ -142,6 +160,9 @@ void RegisterLevelComponents() {
     Registry::Component<PoseSequence>("PoseSequence")
         .Field("animSound", &PoseSequence::animSound)
         .Method("Next", &PoseSequence::Next);
+    Registry::Component<ShakeCounter>("ShakeCounter")
+        .Field("text", &ShakeCounter::text)
+        .Field("bump", &ShakeCounter::bump);
     Registry::Component<ParkBeyondScreenEdge>("ParkBeyondScreenEdge")
         .Field("gap", &ParkBeyondScreenEdge::gap);
     Registry::Component<TargetItem>("TargetItem").Field("IsOccupied", &TargetItem::isOccupied);

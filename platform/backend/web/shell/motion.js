@@ -17,8 +17,11 @@ const TILT_KEYS = {
   ArrowRight: { x: TIPPED, y: 0, z: -TIPPED },  // onto its right edge
 };
 const SHAKE_KEY = 'KeyS';
-const SHAKE_G = 2.5;         // side to side, well past any shake threshold
-const SHAKE_PERIOD_MS = 100;
+const SHAKE_G = 2.5;  // side to side, well past any shake threshold
+// The pace of a brisk hand: six swings a second, each one a shake. Not the frame rate: a
+// key must not outdo the hand it stands in for (the shake-against-the-clock riddles count
+// shakes per frame, so a swing every frame would pass them without their trick).
+const SHAKE_SWINGS_PER_SECOND = 6;
 
 export class Motion {
   constructor(target) {
@@ -47,7 +50,7 @@ export class Motion {
     let tilt = UPRIGHT;
     for (const code of this.held) if (TILT_KEYS[code]) tilt = TILT_KEYS[code];
     if (this.held.has(SHAKE_KEY)) {
-      const side = Math.floor(now / (SHAKE_PERIOD_MS / 2)) % 2 === 0 ? 1 : -1;
+      const side = Math.floor(now * SHAKE_SWINGS_PER_SECOND / 1000) % 2 === 0 ? 1 : -1;
       return { x: tilt.x + side * SHAKE_G, y: tilt.y, z: tilt.z };
     }
     return tilt;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/engine/component.hpp"
+#include "platform/engine/ref.hpp"
+
+namespace platform {
+class Text;
+class UiAnimation;
+}  // namespace platform
+class ShakeCountdown;
+
+// The shakes counted so far, for the player to see how close the goal is: shows the
+// shakeCount of the shake countdown level above it in `text` while a countdown runs, and
+// keeps the last count shown once it has ended (the level sets its count back to 0). Each
+// new count plays `bump` once.
+class ShakeCounter : public platform::Component {
+  public:
+    platform::Ref<platform::Text> text;
+    platform::Ref<platform::UiAnimation> bump;  // optional
+
+    // Finds the level among the object's parents.
+    void Awake() override;
+    void LateUpdate() override;
+
+  private:
+    platform::Ref<ShakeCountdown> level_;
+    int shown_ = -1;
+};

@@ -1,0 +1,118 @@
+// Level 22 from its own template: 80 shakes in a 10-second countdown, too many for one hand;
+// the phone picture, tapped, brings a second phone and every shake counts twice.
+#include "levels/level22.hpp"
+
+#include "core/data.hpp"
+#include "platform/ui/view.hpp"
+#include "tests/support/shake_countdown_fixture.hpp"
+
+namespace {
+
+using Level22Test = ShakeCountdownFixture<Level22, 22>;
+
+// The obvious try falls one short: 79 shakes are a wrong answer when the time is up, and the
+// text shows the full time again; the next countdown, with 80, passes.
+TEST_F(Level22Test, SeventyNineShakesFailAndEightyPass) {
+    EXPECT_EQ(TextOf("Timer/Time"), "00:10");
+    PressStart();
+    Shake(79);
+    EXPECT_EQ(TextOf("Counter/Count"), "79");
+    RunOutTheClock();
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 1);
+    EXPECT_EQ(ErrorsCounted(), 1);
+    EXPECT_EQ(Logged("Shake goal not achieved."), 1);
+    EXPECT_EQ(TextOf("Timer/Time"), "00:10");
+    RunFor(0.5);
+    EXPECT_EQ(TextOf("Timer/Time"), "00:10") << "nothing runs on after the countdown";
+    EXPECT_EQ(TextOf("Counter/Count"), "79") << "the player sees how close it was";
+    EXPECT_FALSE(level->IsPassed());
+
+    PressStart();
+    EXPECT_EQ(TextOf("Counter/Count"), "0");
+    Shake(80);
+    RunOutTheClock();
+    EXPECT_TRUE(level->IsPassed());
+    EXPECT_EQ(MarksOnLevel("CorrectMark"), 1);
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 1);
+    RunFor(1.2);
+    EXPECT_EQ(Logged("Shake goal achieved!"), 1) << "the verdict is given once";
+    EXPECT_EQ(StateOf("Canvas/SuccessView"), platform::ViewState::Visible);
+    EXPECT_EQ(Data::LevelIndex(), 23);
+}
+
+// The text counts down with the countdown, and the verdict comes at its end, not when the
+// goal is reached.
+TEST_F(Level22Test, TheTimeRunsDownAndTheVerdictComesAfterTenSeconds) {
+    PressStart();
+    Shake(80);
+    struct Moment {
+        double at;  // seconds after the start, about
+        const char* shows;
+    };
+    const Moment moments[] = {{2.5, "00:07"}, {6.5, "00:03"}, {9.8, "00:00"}};
+    double elapsed = 83.0 / 60;
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.at);
+        RunFor(m.at - elapsed);
+        elapsed = m.at;
+        EXPECT_EQ(TextOf("Timer/Time"), m.shows);
+        EXPECT_TRUE(level->isStart);
+        EXPECT_EQ(MarksOnLevel("CorrectMark"), 0);
+    }
+    RunFor(0.3);
+    EXPECT_EQ(MarksOnLevel("CorrectMark"), 1);
+    EXPECT_FALSE(level->isStart);
+}
+
+// With the second phone 40 shakes count 80. A missed goal takes the doubling away although
+// the two phones still show; the next countdown starts from 0 and 10 and counts single
+// shakes until the phones are tapped again.
+TEST_F(Level22Test, TwoPhonesCountEveryShakeTwiceUntilACountdownFails) {
+    ASSERT_TRUE(Shows("Phone"));
+    ASSERT_FALSE(Shows("ExtraPhone"));
+    TapThePhone();
+    EXPECT_TRUE(level->isDouble);
+    EXPECT_FALSE(Shows("Phone"));
+    EXPECT_TRUE(Shows("ExtraPhone"));
+
+    PressStart();
+    Shake(39);
+    EXPECT_EQ(level->shakeCount, 78);
+    RunOutTheClock();
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 1);
+    EXPECT_FALSE(level->isDouble);
+    EXPECT_TRUE(Shows("ExtraPhone"));
+    EXPECT_FALSE(Shows("Phone"));
+    EXPECT_EQ(level->shakeCount, 0);
+    EXPECT_EQ(level->timer, ShakeCountdown::CountdownSeconds);
+
+    PressStart();
+    EXPECT_EQ(level->shakeCount, 0);
+    Shake(20);
+    EXPECT_EQ(level->shakeCount, 20) << "single again";
+    TapThePhone();
+    Shake(30);
+    EXPECT_EQ(level->shakeCount, 80);
+    RunOutTheClock();
+    EXPECT_TRUE(level->IsPassed());
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 1);
+}
+
+// Start pressed during a countdown starts it over: count and time from the beginning.
+TEST_F(Level22Test, StartDuringACountdownStartsItOver) {
+    PressStart();
+    Shake(50);
+    RunFor(4.0);
+    EXPECT_EQ(TextOf("Timer/Time"), "00:05");
+    PressStart();
+    EXPECT_EQ(level->shakeCount, 0);
+    RunFor(1.5);
+    EXPECT_EQ(TextOf("Timer/Time"), "00:08");
+    RunFor(5.0);
+    EXPECT_EQ(TextOf("Timer/Time"), "00:03");
+    EXPECT_TRUE(level->isStart);
+    RunOutTheClock();
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// Level 23 from its own template: 2000 shakes in a 10-second countdown, which no hand and no
+// pair of phones can reach; the number in the title, tapped, lowers the goal to 20.
+#include "levels/level23.hpp"
+
+#include "core/data.hpp"
+#include "core/game_manager.hpp"
+#include "platform/ui/view.hpp"
+#include "tests/support/shake_countdown_fixture.hpp"
+#include "ui/ui_manager.hpp"
+
+namespace {
+
+using Level23Test = ShakeCountdownFixture<Level23, 23>;
+
+// A shake every frame of the countdown, on two phones, is still far below 2000: a wrong
+// answer, and the countdown text stays where the time ran out.
+TEST_F(Level23Test, EvenAShakeEveryFrameOnTwoPhonesFailsAndTheTextStaysAtZero) {
+    EXPECT_EQ(TextOf("Title/Number/Digits"), "2000");
+    TapThePhone();
+    PressStart();
+    for (int frames = 0; frames < 700 && level->isStart; ++frames) Shake(1);
+    EXPECT_FALSE(level->isStart);
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 1);
+    EXPECT_EQ(Logged("Shake goal not achieved."), 1);
+    EXPECT_EQ(TextOf("Timer/Time"), "00:00");
+    RunFor(0.5);
+    EXPECT_EQ(TextOf("Timer/Time"), "00:00");
+    EXPECT_FALSE(level->IsPassed());
+}
+
+// The goal is the count itself, not a frame budget: 1999 counted shakes fail, 2000 pass.
+TEST_F(Level23Test, TheGoalIsTwoThousandCountedShakes) {
+    for (const int counted : {1999, 2000}) {
+        SCOPED_TRACE(counted);
+        PressStart();
+        level->shakeCount = counted;
+        RunOutTheClock();
+    }
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 1);
+    EXPECT_TRUE(level->IsPassed());
+}
+
+// Tapped before a countdown, the number in the title reads 20 and 20 shakes pass; 19 do not.
+TEST_F(Level23Test, TheTappedNumberReadsTwentyAndTwentyShakesPass) {
+    ASSERT_TRUE(Tap(Path("Title/Number")));
+    EXPECT_EQ(TextOf("Title/Number/Digits"), "20");
+    EXPECT_EQ(level->targetCount, Level23::LoweredGoal);
+    for (const int shakes : {19, 20}) {
+        SCOPED_TRACE(shakes);
+        PressStart();
+        Shake(shakes);
+        RunOutTheClock();
+    }
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 1);
+    EXPECT_TRUE(level->IsPassed());
+    RunFor(1.2);
+    EXPECT_EQ(StateOf("Canvas/SuccessView"), platform::ViewState::Visible);
+    EXPECT_EQ(Data::LevelIndex(), 24);
+}
+
+// Tapped during a countdown, the number lowers the goal of that very countdown.
+TEST_F(Level23Test, TheNumberTappedDuringACountdownCountsForIt) {
+    PressStart();
+    Shake(12);
+    ASSERT_TRUE(Tap(Path("Title/Number")));
+    Shake(8);
+    RunOutTheClock();
+    EXPECT_TRUE(level->IsPassed());
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 0);
+}
+
+// The title's number belongs to the play screen and outlives the level: a new level 23 asks
+// for 2000 again, in its title as in its goal.
+TEST_F(Level23Test, OpenedAgainTheLevelAsksForTwoThousandAgain) {
+    ASSERT_TRUE(Tap(Path("Title/Number")));
+    ASSERT_EQ(TextOf("Title/Number/Digits"), "20");
+    GameManager::Instance()->OpenLevel(23);
+    RunFor(1.0);
+    level = LevelOnScreen<Level23>();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->targetCount, 2000);
+    EXPECT_EQ(TextOf("Title/Number/Digits"), "2000");
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+// Level 22 as a player plays it: "Shake the phone 80 times in 10 seconds!". Shaken alone the
+// countdown runs out short of 80 (a wrong mark); the phone in the picture, tapped, turns
+// into two phones and every shake counts twice. On a phone with real device-motion events, in
+// English; on a desktop, in Chinese, with the mouse and the held S key.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import {
+  DESKTOP, awkwardControls, findOne, frames, hold, noErrors, phonePage, playLevel, press, screenshot, shake,
+  sharedBrowser, shown, solved, tap, titleShows, until,
+} from './support/harness.mjs';
+
+const shared = sharedBrowser({ before, after });
+// A countdown is ten seconds of the game's time: room for it and a slow frame or two.
+const COUNTDOWN_MS = 16000;
+
+test('level 22: one phone is too slow, two phones shake 80 times in time', async () => {
+  const { context, page, problems } = await phonePage(shared.browser, { locale: 'en' });
+  await playLevel(page, shared.url, 22);
+  await shown(page, 'Level22/Phone');
+  await titleShows(page, 'Shake the phone 80 times in 10 seconds!');
+  assert.deepEqual(await awkwardControls(page, ['Level22/Phone', 'Level22/StartButton']), []);
+  await hold(page, { x: 0, y: -1, z: 0 });
+  await frames(page, 30);
+  await screenshot(page, 'play-level22-en.png');
+
+  // The obvious try: start and shake as hard as one hand can; the time runs out.
+  await press(page, 'Level22/StartButton');
+  await shake(page, { times: 12 });
+  await shown(page, 'Level22/WrongMark', COUNTDOWN_MS);
+  assert.equal((await findOne(page, 'Level22/Counter/Count')).text, '25');
+  assert.equal((await findOne(page, 'Level22/Timer/Time')).text, '00:10');
+  assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 22);
+  await screenshot(page, 'play-level22-en-missed.png');
+
+  // Two phones: 43 shakes count 86.
+  await tap(page, 'Level22/Phone');
+  await shown(page, 'Level22/ExtraPhone');
+  await press(page, 'Level22/StartButton');
+  await shake(page, { times: 21 });
+  assert.equal((await findOne(page, 'Level22/Counter/Count')).text, '86');
+  await shown(page, 'Level22/CorrectMark', COUNTDOWN_MS);
+  assert.match(await solved(page, 22), /Two phones/);
+  assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 23);
+  await noErrors(page, problems);
+  await context.close();
+});
+
+test('level 22 on a desktop: the mouse brings the second phone, the held S key shakes', async () => {
+  const { context, page, problems } = await phonePage(shared.browser, { locale: 'zh-CN', device: DESKTOP });
+  await playLevel(page, shared.url, 22);
+  await titleShows(page, '10秒内把手机摇80下！');
+  assert.match(await page.textContent('#keys'), /S \(hold\)\s*shake/);
+  await press(page, 'Level22/Phone');
+  await shown(page, 'Level22/ExtraPhone');
+  await frames(page, 20);
+  await screenshot(page, 'play-level22-desktop-zh.png');
+
+  await press(page, 'Level22/StartButton');
+  await page.keyboard.down('KeyS');
+  await shown(page, 'Level22/CorrectMark', COUNTDOWN_MS);
+  await page.keyboard.up('KeyS');
+  assert.match(await solved(page, 22), /两部手机/);
+  await noErrors(page, problems);
+  await context.close();
+});

@@ -1,0 +1,70 @@
+// Level 23 as a player plays it: "Shake it 2000 times in 10 seconds", which nobody can, not
+// even with the second phone of level 22 (a wrong mark when the time runs out). The number in
+// the title can be tapped: it turns into 20, and 20 shakes pass. On a phone with real
+// device-motion events, in Chinese; on a desktop, in English, with the mouse and the held S key.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import {
+  DESKTOP, awkwardControls, findOne, frames, hold, noErrors, phonePage, playLevel, press, screenshot, shake,
+  sharedBrowser, shown, solved, tap, until,
+} from './support/harness.mjs';
+
+const shared = sharedBrowser({ before, after });
+// A countdown is ten seconds of the game's time: room for it and a slow frame or two.
+const COUNTDOWN_MS = 16000;
+const NUMBER = 'Level23/Title/Number';
+const digits = (page, text) =>
+  until(page, (t) => game.find('Title/Number/Digits')[0].text === t && t, text);
+const titleLine = async (page) => ['Top', 'Before', 'Number/Digits', 'After']
+  .map(async (part) => (await findOne(page, `Level23/Title/${part}`)).text);
+
+test('level 23: 2000 shakes are out of reach, the number in the title can be made 20', async () => {
+  const { context, page, problems } = await phonePage(shared.browser, { locale: 'zh-CN' });
+  await playLevel(page, shared.url, 23);
+  await shown(page, 'Level23/Phone');
+  await digits(page, '2000');
+  assert.deepEqual(await Promise.all(await titleLine(page)), ['限时10秒！', '摇手机', '2000', '下！']);
+  assert.deepEqual(await awkwardControls(page, [NUMBER, 'Level23/Phone', 'Level23/StartButton']), []);
+  await hold(page, { x: 0, y: -1, z: 0 });
+  await frames(page, 30);
+  await screenshot(page, 'play-level23-zh.png');
+
+  // What worked on level 22, two phones, is still far too slow.
+  await tap(page, 'Level23/Phone');
+  await shown(page, 'Level23/ExtraPhone');
+  await press(page, 'Level23/StartButton');
+  await shake(page, { times: 12 });
+  await shown(page, 'Level23/WrongMark', COUNTDOWN_MS);
+  assert.equal((await findOne(page, 'Level23/Counter/Count')).text, '50');
+  assert.equal((await findOne(page, 'Level23/Timer/Time')).text, '00:00');
+
+  // The number itself gives way.
+  await tap(page, NUMBER);
+  await digits(page, '20');
+  await press(page, 'Level23/StartButton');
+  await shake(page, { times: 11 });
+  await shown(page, 'Level23/CorrectMark', COUNTDOWN_MS);
+  assert.match(await solved(page, 23), /改题目/);
+  assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 24);
+  await noErrors(page, problems);
+  await context.close();
+});
+
+test('level 23 on a desktop: a click on the number, then the held S key shakes', async () => {
+  const { context, page, problems } = await phonePage(shared.browser, { locale: 'en', device: DESKTOP });
+  await playLevel(page, shared.url, 23);
+  await digits(page, '2000');
+  assert.deepEqual(await Promise.all(await titleLine(page)), ['You have 10 seconds!', 'Shake it', '2000', 'times!']);
+  await press(page, NUMBER);
+  await digits(page, '20');
+  await frames(page, 30);
+  await screenshot(page, 'play-level23-desktop-en.png');
+
+  await press(page, 'Level23/StartButton');
+  await page.keyboard.down('KeyS');
+  await shown(page, 'Level23/CorrectMark', COUNTDOWN_MS);
+  await page.keyboard.up('KeyS');
+  assert.match(await solved(page, 23), /change the task/);
+  await noErrors(page, problems);
+  await context.close();
+});
