@@ -86,3 +86,31 @@ test('on a desktop, held keys tilt and shake the phone, as the page explains', a
   assert.equal(await tilt(page, upright), upright);
   await context.close();
 });
+
+// The held S key shakes at a brisk hand's pace, not once a frame: the riddles that count
+// shakes against the clock are fair on a desktop only then. Swings are counted from the
+// game's own read-out over 1.5 s of the page's time: at six a second about nine, far fewer
+// than a swing every few frames would give; a slow frame can only hide swings, never add.
+test('on a desktop, the held S key swings about six times a second', async () => {
+  const context = await shared.browser.newContext({ viewport: { width: 1000, height: 900 } });
+  const page = await context.newPage();
+  await openGame(page, shared.url, { scene: 'WebTest' });
+  await page.keyboard.down('KeyS');
+  const swings = await page.evaluate(() => new Promise((resolve) => {
+    const side = () => Math.sign(Number(game.find('Tilt')[0].text.split(' ')[1]));
+    let last = side();
+    let count = 0;
+    const end = performance.now() + 1500;
+    const look = () => {
+      const now = side();
+      if (now !== 0 && now !== last) count++;
+      last = now;
+      if (performance.now() < end) requestAnimationFrame(look);
+      else resolve(count);
+    };
+    requestAnimationFrame(look);
+  }));
+  await page.keyboard.up('KeyS');
+  assert.ok(swings >= 2 && swings <= 11, `${swings} swings in 1.5 s`);
+  await context.close();
+});

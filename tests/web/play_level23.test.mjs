@@ -15,15 +15,16 @@ const COUNTDOWN_MS = 16000;
 const NUMBER = 'Level23/Title/Number';
 const digits = (page, text) =>
   until(page, (t) => game.find('Title/Number/Digits')[0].text === t && t, text);
-const titleLine = async (page) => ['Top', 'Before', 'Number/Digits', 'After']
-  .map(async (part) => (await findOne(page, `Level23/Title/${part}`)).text);
+// The title's texts, top line first.
+const titleTexts = (page) => Promise.all(['Top', 'Before', 'Number/Digits', 'After']
+  .map(async (part) => (await findOne(page, `Level23/Title/${part}`)).text));
 
 test('level 23: 2000 shakes are out of reach, the number in the title can be made 20', async () => {
   const { context, page, problems } = await phonePage(shared.browser, { locale: 'zh-CN' });
   await playLevel(page, shared.url, 23);
   await shown(page, 'Level23/Phone');
   await digits(page, '2000');
-  assert.deepEqual(await Promise.all(await titleLine(page)), ['限时10秒！', '摇手机', '2000', '下！']);
+  assert.deepEqual(await titleTexts(page), ['限时10秒，把手机', '摇', '2000', '下！']);
   assert.deepEqual(await awkwardControls(page, [NUMBER, 'Level23/Phone', 'Level23/StartButton']), []);
   await hold(page, { x: 0, y: -1, z: 0 });
   await frames(page, 30);
@@ -54,7 +55,7 @@ test('level 23 on a desktop: a click on the number, then the held S key shakes',
   const { context, page, problems } = await phonePage(shared.browser, { locale: 'en', device: DESKTOP });
   await playLevel(page, shared.url, 23);
   await digits(page, '2000');
-  assert.deepEqual(await Promise.all(await titleLine(page)), ['You have 10 seconds!', 'Shake it', '2000', 'times!']);
+  assert.deepEqual(await titleTexts(page), ['You have 10 seconds!', 'Shake it', '2000', 'times!']);
   await press(page, NUMBER);
   await digits(page, '20');
   await frames(page, 30);
