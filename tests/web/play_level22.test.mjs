@@ -6,12 +6,11 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
   DESKTOP, awkwardControls, findOne, frames, hold, noErrors, phonePage, playLevel, press, screenshot, shake,
-  sharedBrowser, shown, solved, tap, titleShows, until,
+  sharedBrowser, shown, solved, titleShows,
 } from './support/harness.mjs';
+import { COUNTDOWN_MS, solveRiddle } from './support/riddles.mjs';
 
 const shared = sharedBrowser({ before, after });
-// A countdown is ten seconds of the game's time: room for it and a slow frame or two.
-const COUNTDOWN_MS = 16000;
 
 test('level 22: one phone is too slow, two phones shake 80 times in time', async () => {
   const { context, page, problems } = await phonePage(shared.browser, { locale: 'en' });
@@ -33,12 +32,8 @@ test('level 22: one phone is too slow, two phones shake 80 times in time', async
   await screenshot(page, 'play-level22-en-missed.png');
 
   // Two phones: 43 shakes count 86.
-  await tap(page, 'Level22/Phone');
-  await shown(page, 'Level22/ExtraPhone');
-  await press(page, 'Level22/StartButton');
-  await shake(page, { times: 21 });
+  await solveRiddle[22]({ page });
   assert.equal((await findOne(page, 'Level22/Counter/Count')).text, '86');
-  await shown(page, 'Level22/CorrectMark', COUNTDOWN_MS);
   assert.match(await solved(page, 22), /Two phones/);
   assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 23);
   await noErrors(page, problems);

@@ -8,10 +8,9 @@ import {
   DESKTOP, awkwardControls, findOne, frames, hold, noErrors, phonePage, playLevel, press, screenshot, shake,
   sharedBrowser, shown, solved, tap, until,
 } from './support/harness.mjs';
+import { COUNTDOWN_MS, solveRiddle } from './support/riddles.mjs';
 
 const shared = sharedBrowser({ before, after });
-// A countdown is ten seconds of the game's time: room for it and a slow frame or two.
-const COUNTDOWN_MS = 16000;
 const NUMBER = 'Level23/Title/Number';
 const digits = (page, text) =>
   until(page, (t) => game.find('Title/Number/Digits')[0].text === t && t, text);
@@ -39,12 +38,9 @@ test('level 23: 2000 shakes are out of reach, the number in the title can be mad
   assert.equal((await findOne(page, 'Level23/Counter/Count')).text, '50');
   assert.equal((await findOne(page, 'Level23/Timer/Time')).text, '00:00');
 
-  // The number itself gives way.
-  await tap(page, NUMBER);
-  await digits(page, '20');
-  await press(page, 'Level23/StartButton');
-  await shake(page, { times: 11 });
-  await shown(page, 'Level23/CorrectMark', COUNTDOWN_MS);
+  // The number itself gives way: 20, and 25 shakes pass.
+  await solveRiddle[23]({ page });
+  assert.equal((await findOne(page, 'Level23/Counter/Count')).text, '25');
   assert.match(await solved(page, 23), /改题目/);
   assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 24);
   await noErrors(page, problems);

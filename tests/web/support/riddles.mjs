@@ -35,6 +35,18 @@ export async function noseOnScreen(page) {
 }
 export const LEVEL15_COIN_BUTTON = 'CoinChip/AdSlot/AdButton';
 
+// A countdown of the shake riddles (22, 23) is ten seconds of the game's time: room for it and
+// a slow frame or two.
+export const COUNTDOWN_MS = 16000;
+
+// A shake riddle's countdown started and the phone shaken side to side `times` times (each
+// swing a shake, 2 x times + 1), then the end of the countdown awaited: its correct mark.
+async function shakeAgainstTheClock(page, level, times) {
+  await press(page, `Level${level}/StartButton`);
+  await shake(page, { times });
+  await shown(page, `Level${level}/CorrectMark`, COUNTDOWN_MS);
+}
+
 // A stepper riddle answered: the stepper set, then the answer button.
 const answerWith = (stepper, answer, value) => async ({ page }) => {
   await setStepper(page, stepper, value);
@@ -164,5 +176,17 @@ export const solveRiddle = {
       await drag(cdp, from, { x: from.x + dx, y: from.y - 60 });
     }
     await answerWith('Level21/StepperSlot/Stepper', 'Level21/AnswerSlot/AnswerButton', 3)({ page });
+  },
+  // The phone in the picture tapped: two phones, and 43 shakes count 86.
+  22: async ({ page }) => {
+    await press(page, 'Level22/Phone');
+    await shown(page, 'Level22/ExtraPhone');
+    await shakeAgainstTheClock(page, 22, 21);
+  },
+  // The number in the title tapped down to 20, then 25 shakes.
+  23: async ({ page }) => {
+    await press(page, 'Level23/Title/Number');
+    await until(page, () => game.find('Title/Number/Digits')[0].text === '20');
+    await shakeAgainstTheClock(page, 23, 12);
   },
 };
