@@ -5,6 +5,7 @@
 #include "platform/touch/drag_follow.hpp"
 #include "platform/touch/drop_query.hpp"
 #include "platform/touch/hold_detector.hpp"
+#include "platform/touch/idle_timer.hpp"
 #include "platform/touch/pinch_scale.hpp"
 #include "platform/touch/revert_motion.hpp"
 #include "platform/touch/tap_sequence.hpp"
@@ -64,6 +65,12 @@ void RegisterTouchComponents() {
         .Field("requireStartOnObject", &HoldDetector::requireStartOnObject)
         .Field("onHeld", &HoldDetector::onHeld)
         .Field("onHeldChanged", &HoldDetector::onHeldChanged);
+    Registry::Component<IdleTimer>("IdleTimer")
+        .Base<TouchTarget>()
+        .Field("idleTime", &IdleTimer::idleTime)
+        .Field("requireStartOnObject", &IdleTimer::requireStartOnObject)
+        .Field("onIdle", &IdleTimer::onIdle)
+        .Field("onTouched", &IdleTimer::onTouched);
 
     Registry::Component<DragFollow>("DragFollow")
         .Field("keepOffset", &DragFollow::keepOffset)

@@ -14,9 +14,9 @@ struct Finger;
 
 // Which object a finger touches. Touch targets are the active objects that carry an enabled
 // TouchCollider or a touch component that takes touches (TouchSelectable, Dial, TapSequence,
-// PinchScale, a HoldDetector bound to its object). Their shape is their enabled colliders or,
-// when they have no collider at all, the bounds their other components report (a UI
-// rectangle, an image).
+// PinchScale, a HoldDetector or IdleTimer bound to its object). Their shape is their enabled
+// colliders or, when they have no collider at all, the bounds their other components report
+// (a UI rectangle, an image).
 //
 // Picking goes topmost first: in reverse hierarchy order, which is reverse draw order, so the
 // object drawn last (on top) wins. Objects that are not touch targets neither take nor hide

@@ -64,10 +64,11 @@ bool UiInput::CoversTarget(Vec2 screenPoint, const GameObject& target) const {
     if (!graphic) return false;
     const GameObject& ui = graphic->gameObject();
     if (ui.IsChildOf(&target) || target.IsChildOf(&ui)) return false;
-    // A graphic inside a view that also holds the target (a mark the level put beside it)
-    // does not cover it; one whose views all lie apart from it (a popup, the settings) does.
+    // A graphic whose nearest view also holds the target (a picture of the level beside it)
+    // does not cover it; one in a view of its own that lies apart from the target does: a
+    // popup, the settings, or a panel opened over the level inside the level's own screen.
     bool inAView = false;
-    for (const GameObject* o = &ui; o; o = o->parent()) {
+    for (const GameObject* o = &ui; o && !inAView; o = o->parent()) {
         if (!o->GetComponent<View>()) continue;
         if (target.IsChildOf(o)) return false;
         inAView = true;

@@ -43,9 +43,9 @@ class UiInput : public WorldSystem {
     Graphic* RaycastWorld(Vec2 worldPoint) const;
     // True when some raycast-target graphic, or a cover, is under the screen point.
     bool IsOverUi(Vec2 screenPoint) const;
-    // True when a cover, or a graphic of a view that does not hold `target` drawn above it (a
-    // popup, a modal view), is the topmost thing at the screen point: the gesture library's
-    // touch targets then leave the finger alone.
+    // True when a cover, or a graphic whose nearest view does not hold `target` drawn above it
+    // (a popup, a modal view, a panel opened over it), is the topmost thing at the screen
+    // point: the gesture library's touch targets then leave the finger alone.
     bool CoversTarget(Vec2 screenPoint, const GameObject& target) const;
     // Something drawn over the UI by other means (an outside service's overlay) that must
     // stop fingers from pressing the controls under it: `covers(worldPoint)` answers where it

@@ -14,6 +14,7 @@
 #include "platform/touch/drag_follow.hpp"
 #include "platform/touch/drop_query.hpp"
 #include "platform/touch/hold_detector.hpp"
+#include "platform/touch/idle_timer.hpp"
 #include "platform/touch/pinch_scale.hpp"
 #include "platform/touch/tap_sequence.hpp"
 #include "platform/touch/touch_selectable.hpp"
@@ -147,6 +148,7 @@ TEST_F(TouchComponentsTest, BadSettingsAreNamedInTheLogAndReplaced) {
         {"pinch bounds", "PinchScale on 'Pinch' needs 0 < minScale <= maxScale"},
         {"negative hold time", "HoldDetector on 'Hold' has a negative hold time"},
         {"negative tap window", "TapSequence on 'Taps' has a negative tapWindow"},
+        {"negative idle time", "IdleTimer on 'Idle' has a negative idle time"},
         {"drop query without selection", "DropQuery on 'Drop' has no TouchSelectable"},
         {"drag without selection", "DragFollow on 'Drag' has no TouchSelectable"},
     };
@@ -168,6 +170,7 @@ TEST_F(TouchComponentsTest, BadSettingsAreNamedInTheLogAndReplaced) {
     auto* hold = make("Hold")->AddComponent<platform::HoldDetector>();
     hold->minimumHoldTime = -2;
     make("Taps")->AddComponent<platform::TapSequence>()->tapWindow = -1;
+    make("Idle")->AddComponent<platform::IdleTimer>()->idleTime = -3;
     make("Drop")->AddComponent<platform::DropQuery>();
     make("Drag")->AddComponent<platform::DragFollow>();
     world->CompleteBuild(made);
@@ -183,8 +186,9 @@ TEST_F(TouchComponentsTest, BadSettingsAreNamedInTheLogAndReplaced) {
 }
 
 TEST_F(TouchComponentsTest, RegistersEveryComponentWithItsBaseFields) {
-    for (const char* name : {"TouchCollider", "TouchSelectable", "DragFollow", "DropQuery",
-                             "RevertMotion", "Dial", "TapSequence", "PinchScale", "HoldDetector"}) {
+    for (const char* name :
+         {"TouchCollider", "TouchSelectable", "DragFollow", "DropQuery", "RevertMotion", "Dial",
+          "TapSequence", "PinchScale", "HoldDetector", "IdleTimer"}) {
         SCOPED_TRACE(name);
         const platform::TypeInfo* type = Registry::Find(name);
         ASSERT_NE(type, nullptr);
@@ -192,7 +196,7 @@ TEST_F(TouchComponentsTest, RegistersEveryComponentWithItsBaseFields) {
         EXPECT_NE(type->FindMethod("SetEnabled"), nullptr);
     }
     for (const char* name :
-         {"TouchSelectable", "Dial", "TapSequence", "PinchScale", "HoldDetector"})
+         {"TouchSelectable", "Dial", "TapSequence", "PinchScale", "HoldDetector", "IdleTimer"})
         EXPECT_NE(Registry::Find(name)->FindField("ignoreStartedOverUi"), nullptr) << name;
     EXPECT_FALSE(Registry::Find("TouchTarget")->CanCreate());
 }

@@ -7,10 +7,12 @@
 
 #include "platform/engine/world.hpp"
 #include "platform/touch/finger_tracker.hpp"
+#include "platform/touch/touch_collider.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/ui_factory.hpp"
+#include "platform/ui/view.hpp"
 #include "tests/platform/ui/ui_fixture.hpp"
 
 using platform::Button;
@@ -230,6 +232,39 @@ TEST_F(UiInputOrderTest, TheGestureLibrarySeesFingersThatStartOverTheUi) {
     Down({540, 1800}, 2);
     Step();
     EXPECT_EQ(started, (std::vector<bool>{true, false}));
+}
+
+// A screen (a view) that holds a level's touch target, a picture of the level drawn over it
+// and a panel of the screen opened over the level (the hints): only the panel keeps the
+// finger from the target, and only while it shows.
+TEST_F(UiInputOrderTest, APanelOpenedOverTheLevelCoversItsTouchTargetsItsOwnPicturesDoNot) {
+    platform::View* screen = platform::ui::CreateView(*world, nullptr, "Screen");
+    platform::GameObject& level =
+        platform::ui::CreateRect(*world, &screen->gameObject(), "Level", {1000, 1000})
+            ->gameObject();
+    auto* collider = level.AddComponent<platform::TouchCollider>();
+    collider->shape = platform::TouchShape::FitObject;
+    platform::Image* picture = platform::ui::CreatePanel(*world, &level, "Picture", {300, 300});
+    picture->GetComponent<platform::RectTransform>()->SetAnchoredPosition({-300, 0});
+    platform::View* hints =
+        platform::ui::CreateView(*world, &screen->gameObject(), "Hints", true, {400, 400});
+    hints->GetComponent<platform::RectTransform>()->SetAnchoredPosition({300, 0});
+    platform::ui::CreatePanel(*world, &hints->gameObject(), "Panel", {400, 400});
+    UiInput::Of(*world);  // as the first control that wakes does
+    auto& tracker = world->Get<platform::FingerTracker>();
+    std::vector<std::string> fingers;
+    tracker.onFingerDown.AddListener([&](const platform::Finger& f) {
+        fingers.push_back(std::string(f.startObject ? f.startObject->name() : "none") +
+                          (f.coveredByUi ? " covered" : ""));
+    });
+    Step();
+    const Vec2 centre = CentreOf(level);
+    const Vec2 onPicture = centre + Vec2{-300, 0};
+    const Vec2 onPanel = centre + Vec2{300, 0};
+    for (const Vec2 at : {onPicture, onPanel}) Tap(at);
+    hints->HideInstantly(false);
+    Tap(onPanel);
+    EXPECT_EQ(fingers, (std::vector<std::string>{"Level", "Level covered", "Level"}));
 }
 
 }  // namespace
