@@ -20,6 +20,8 @@
 #include "levels/level21.hpp"
 #include "levels/level22.hpp"
 #include "levels/level23.hpp"
+#include "levels/level24.hpp"
+#include "levels/level25.hpp"
 #include "levels/level3.hpp"
 #include "levels/level4.hpp"
 #include "levels/level5.hpp"
@@ -152,6 +154,11 @@ void RegisterLevelComponents() {
     Registry::Component<Level22>("Level22").Base<ShakeCountdown>();
     Registry::Component<Level23>("Level23").Base<ShakeCountdown>().Method("OnNumberTap",
                                                                           &Level23::OnNumberTap);
+    Registry::Component<Level24>("Level24").Base<LevelBase>();
+    Registry::Component<Level25>("Level25")
+        .Base<LevelBase>()
+        .Field("ship", &Level25::ship)
+        .Method("isHoldOn", &Level25::isHoldOn);
 
     Registry::Component<DragDistance>("DragDistance").Field("onDragged", &DragDistance::onDragged);
     Registry::Component<DragItem>("DragItem").Field("level", &DragItem::level);

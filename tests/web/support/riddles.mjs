@@ -189,4 +189,16 @@ export const solveRiddle = {
     await until(page, () => game.find('Title/Number/Digits')[0].text === '20');
     await shakeAgainstTheClock(page, 23, 12);
   },
+  // Hands off the screen: the butterfly comes and lands on the flower by itself.
+  24: async ({ page }) => {
+    await shown(page, 'Level24/Butterfly');
+    await shown(page, 'Level24/CorrectMark', 15000);
+  },
+  // The cloud held until it blows; the wind sails the boat out.
+  25: async ({ page, cdp }) => {
+    const cloud = center((await shown(page, 'Level25/Cloud')).rect);
+    await touch(cdp, 'touchStart', [{ id: 1, ...cloud }]);
+    await shown(page, 'Level25/Wind');
+    await touch(cdp, 'touchEnd', [{ id: 1, ...cloud }]);
+  },
 };

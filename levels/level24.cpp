@@ -1,0 +1,3 @@
+#include "levels/level24.hpp"
+
+void Level24::CheckWinCondition() {}

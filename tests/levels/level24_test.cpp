@@ -1,0 +1,135 @@
+// Level 24 from its own template: "help the butterfly land on the flower". Left alone, the
+// butterfly comes by itself and its landing passes the level; every touch on the level is
+// the wrong try, scares it home and starts the wait again.
+#include "levels/level24.hpp"
+
+#include <string>
+#include <vector>
+
+#include "platform/touch/revert_motion.hpp"
+#include "platform/ui/move_animation.hpp"
+#include "tests/support/play_scene_fixture.hpp"
+
+namespace {
+
+using platform::LogLevel;
+using platform::PointerPhase;
+using platform::Vec2;
+using platform::Vec3;
+
+class Level24Test : public PlaySceneFixture {
+  protected:
+    void SetUp() override {
+        StartPlaying("en", 24);
+        level = LevelOnScreen<Level24>();
+        ASSERT_NE(level, nullptr);
+        butterfly = world->Find("Level24/Butterfly");
+        ASSERT_NE(butterfly, nullptr);
+        flight = butterfly->GetComponent<platform::MoveAnimation>();
+        ASSERT_NE(flight, nullptr);
+        home = butterfly->GetComponent<platform::RevertMotion>()->Home();
+    }
+    // Steps frames until the butterfly sets off (at most 5 s); false if it never does.
+    bool WaitForTheFlight() {
+        for (int i = 0; i < 300 && !flight->IsPlaying(); ++i) Step();
+        return flight->IsPlaying();
+    }
+    float FromHome() const { return (butterfly->position() - home).xy().Length(); }
+    // The butterfly's place on the flower, where its flight ends.
+    Vec3 Landing() const { return home + Vec3(flight->offset); }
+    // A finger on the level's meadow, away from the butterfly and the flower.
+    static constexpr Vec2 Meadow{200, 420};
+
+    Level24* level = nullptr;
+    platform::GameObject* butterfly = nullptr;
+    platform::MoveAnimation* flight = nullptr;
+    Vec3 home;
+};
+
+TEST_F(Level24Test, ATouchDuringTheWaitIsWrongAndStartsItAgainTheWholeWaitPassesOnce) {
+    // Left alone since the level opened, the butterfly sets off.
+    ASSERT_TRUE(WaitForTheFlight());
+
+    // A tap on the meadow scares it home: a wrong mark, one error.
+    Finger(PointerPhase::Down, Meadow);
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 1);
+    EXPECT_EQ(ErrorsCounted(), 1);
+    EXPECT_FALSE(flight->IsPlaying());
+    Finger(PointerPhase::Up, Meadow);
+    RunFor(2.4);
+    EXPECT_LT(FromHome(), 1.0f);  // back home, and still waiting
+    EXPECT_FALSE(flight->IsPlaying());
+    RunFor(0.2);
+    EXPECT_TRUE(flight->IsPlaying());  // 2.5 s after the release it sets off again
+
+    // Nearly there: a tap on the butterfly itself sends it home again.
+    RunFor(4.5);
+    EXPECT_GT(FromHome(), 400.0f);
+    EXPECT_FALSE(level->IsPassed());
+    ASSERT_TRUE(Tap("Level24/Butterfly"));
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 2);
+    EXPECT_EQ(ErrorsCounted(), 2);
+    RunFor(2.4);
+    EXPECT_LT(FromHome(), 1.0f);
+    EXPECT_FALSE(level->IsPassed());
+
+    // Left alone for the whole wait, it lands on the flower and the level passes there.
+    RunFor(5.2);
+    EXPECT_TRUE(level->IsPassed());
+    EXPECT_LT((butterfly->position() - Landing()).xy().Length(), 1.0f);
+    ASSERT_EQ(MarksOnLevel("CorrectMark"), 1);
+    EXPECT_EQ(world->Find("Level24/CorrectMark")->position(), butterfly->position());
+
+    // Once it has landed, touches change nothing: no wrong mark, no second pass.
+    ASSERT_TRUE(Tap("Level24/Butterfly"));
+    Finger(PointerPhase::Down, Meadow);
+    Finger(PointerPhase::Up, Meadow);
+    RunFor(1.2);
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 2);
+    EXPECT_EQ(MarksOnLevel("CorrectMark"), 1);
+    EXPECT_EQ(StateOf("Canvas/SuccessView"), platform::ViewState::Visible);
+    EXPECT_EQ(Data::LevelIndex(), 25);
+    EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{});
+}
+
+// Which touches scare the butterfly: anything on the level, but not the play screen around it
+// nor a panel over the level; a finger resting on the level keeps it away however long.
+TEST_F(Level24Test, EveryTouchOnTheLevelCountsAndTheScreenAroundItDoesNot) {
+    struct Case {
+        const char* what;
+        const char* on;  // an object of the screen, or nullptr for the meadow
+        double pressFor;
+        bool scares;
+        bool thenScareItHome;  // a tap on the meadow after it, for the next case
+    };
+    const Case cases[] = {
+        {"a tap on the flower", "Level24/Flower", 0.1, true, false},
+        {"a tap on the meadow", nullptr, 0.1, true, false},
+        {"a finger resting on the meadow for 4 s", nullptr, 4, true, false},
+        {"a tap on the riddle's title", "Canvas/PlayView/TitleBar", 0.1, false, true},
+        {"a tap on the level number", "Canvas/PlayView/LevelLabel", 0.1, false, true},
+        // Last: the hints panel it opens stays over the level.
+        {"a tap on the hint button", "Canvas/BottomBar/HintSlot/TooltipButton", 0.1, false, false},
+        {"a tap on the hints panel over the level", "Canvas/PlayView/TipsContainer/Panel", 0.1,
+         false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(WaitForTheFlight());
+        const auto at = c.on ? CentreOf(c.on) : Meadow;
+        ASSERT_TRUE(at);
+        const int before = MarksOnLevel("WrongMark");
+        Finger(PointerPhase::Down, *at);
+        RunFor(c.pressFor);
+        EXPECT_EQ(flight->IsPlaying(), !c.scares);
+        Finger(PointerPhase::Up, *at);
+        EXPECT_EQ(MarksOnLevel("WrongMark") - before, c.scares ? 1 : 0);
+        if (c.thenScareItHome) {
+            Finger(PointerPhase::Down, Meadow);
+            Finger(PointerPhase::Up, Meadow);
+        }
+    }
+    EXPECT_FALSE(level->IsPassed());
+}
+
+}  // namespace
