@@ -151,8 +151,7 @@ void UIManager::ShowHome(bool isShow) {
 
     platform::Invoke(this, ModeSwitchDelay, [isShow](UIManager& ui) {
         SetActive(ui.areaLvObject.get(), !isShow);
-        SetNodeActive(ui.tooltipButton, !isShow);
-        SetNodeActive(ui.skipButton, !isShow);
+        ui.ShowRiddleControls(!isShow);
         SetNodeActive(ui.signInButton, isShow);
         // Both bars were hidden above, so toggling brings them back.
         if (ui.layoutTopContainer) ui.layoutTopContainer->Toggle(!isShow);
@@ -173,10 +172,27 @@ void UIManager::ShowSuccess(bool isShow) {
     }
     if (layoutTopContainer) layoutTopContainer->Show(isShow);
     if (layoutBottomContainer) layoutBottomContainer->Toggle(!isShow);
+    // Back to the play view for the next level, which may be the closing page.
+    if (!isShow) ShowRiddleControls(true);
+}
+
+void UIManager::ShowRiddleControls(bool inPlay) {
+    const bool riddle = inPlay && !OnClosingPage();
+    SetNodeActive(tooltipButton, riddle);
+    SetNodeActive(skipButton, riddle);
+}
+
+bool UIManager::OnClosingPage() const {
+    return Data::LevelIndex() == LevelPrefabRegister::LevelCount();
 }
 
 void UIManager::UpdateLevelInfo(int level) {
     if (lvToken) lvToken->SetValue(std::to_string(level));
+    if (game_LvText) {
+        if (levelLabelKey_.empty()) levelLabelKey_ = game_LvText->TranslationName();
+        game_LvText->SetTranslationName(
+            level == LevelPrefabRegister::LevelCount() ? ClosingPageLabel : levelLabelKey_);
+    }
     // Waking the label again makes it rebuild its text with the new number.
     if (platform::GameObject* label = NodeOf(game_LvText)) {
         label->SetActive(false);
@@ -255,7 +271,7 @@ void UIManager::OnSkipLevelButtonClicked() {
 }
 
 void UIManager::ShowTips() {
-    if (Data::LevelIndex() == LevelPrefabRegister::LevelCount()) return;
+    if (OnClosingPage()) return;
     if (tipsContainer) tipsContainer->Show();
 }
 

@@ -49,6 +49,8 @@ class UIManager : public Singleton<UIManager> {
     static constexpr float VideoDebounceSeconds = 2.0f;
     // Seconds of real time between the hint video's reward and hint 2 on screen.
     static constexpr float TipRevealDelay = 0.02f;
+    // The level label's key on the closing page, which has no riddle number.
+    static constexpr const char* ClosingPageLabel = "ClosingPageLabel";
 
     // --- Scene references, in the scene's order ---
     platform::Ref<platform::Button> playButton;         // click: GameManager.StartGame
@@ -127,12 +129,15 @@ class UIManager : public Singleton<UIManager> {
     void OnDestroy() override;
 
     // Home view (true) or play view (false). The bars hide at once and come back
-    // ModeSwitchDelay later (real time) with the controls of the new mode; a later switch
-    // does not cancel the pending one. Closes the settings view.
+    // ModeSwitchDelay later (real time) with the controls of the new mode (the skip and hint
+    // buttons only on a level with a riddle); a later switch does not cancel the pending one.
+    // Closes the settings view.
     void ShowHome(bool isShow);
-    // Opens (true) or closes (false) the success view over the play view.
+    // Opens (true) or closes (false) the success view over the play view; closing it shows
+    // the skip and hint buttons unless the closing page is next.
     void ShowSuccess(bool isShow);
-    // Shows `level` in the level label.
+    // Shows `level` in the level label; for the closing page (the last registered level)
+    // the label reads ClosingPageLabel instead.
     void UpdateLevelInfo(int level);
     // Shows Data.Coins in the three coin labels; turns the skip price red below
     // Data::SkipLevelCost and the hint price red below Data::TipsCost (white otherwise),
@@ -188,6 +193,11 @@ class UIManager : public Singleton<UIManager> {
     // Binds the play screen's buttons to the game flow, once.
     void BindButtons();
     void PreparePanels();
+    // The skip and hint buttons: shown in play mode, except on the closing page, where
+    // neither has anything to do.
+    void ShowRiddleControls(bool inPlay);
+    // True while Data::LevelIndex() is the closing page (the last registered level).
+    bool OnClosingPage() const;
     // Unlocks hint 1 or 2 on screen; any other index does nothing.
     void ShowTips(int index);
     // Pays for the rewarded video just watched, by currentRewardAdType.
@@ -208,4 +218,6 @@ class UIManager : public Singleton<UIManager> {
         platform::Vec3 from;
     };
     std::optional<PendingFlight> pendingFlight_;
+    // The level label's own key, kept from the scene the first time the label changes.
+    std::string levelLabelKey_;
 };

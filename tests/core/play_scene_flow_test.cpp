@@ -13,6 +13,7 @@
 #include "core/singleton_registry.hpp"
 #include "levels/level1.hpp"
 #include "levels/level_continue.hpp"
+#include "platform/i18n/device_language.hpp"
 #include "platform/i18n/localization_token.hpp"
 #include "platform/i18n/localized_text.hpp"
 #include "platform/prefs/scoped_memory_preferences.hpp"
@@ -31,7 +32,20 @@ namespace {
 
 using platform::LogLevel;
 
-using PlaySceneFlowTest = RewardSceneFixture;
+class PlaySceneFlowTest : public RewardSceneFixture {
+  protected:
+    // A fresh run of the game in a new world: no manager, no remembered warning, no analytics
+    // of the run before. The preference store is the caller's.
+    void StartAFreshRun() {
+        world.reset();
+        SingletonRegistry::ResetAll();
+        platform::AnalyticsSdk::Reset();
+        platform::ResetDemoAnalytics();
+        world = std::make_unique<platform::World>(&backend);
+        world->SetSceneSource(cache.MakeSceneSource());
+        log.Clear();
+    }
+};
 
 TEST_F(PlaySceneFlowTest, AFreshInstallShowsLevelOneAndTwentyFiveCoinsAndPlayOpensLevelOne) {
     Load();
@@ -99,6 +113,74 @@ TEST_F(PlaySceneFlowTest, SkippingMovesOnAndOnTheClosingPageChargesNothing) {
     EXPECT_EQ(Data::Coins(), 70);
     EXPECT_EQ(Data::LevelIndex(), closingPage);
     EXPECT_NE(Level()->GetComponent<LevelContinue>(), nullptr);
+}
+
+// The closing page has no riddle: however the player gets there, neither the skip nor the
+// hint button shows (neither has anything to do there), and the level label reads its own
+// words, not a level number. Back on a riddle, both buttons and the number return.
+TEST_F(PlaySceneFlowTest, TheClosingPageShowsNoSkipNorHintAndALabelOfItsOwn) {
+    struct Case {
+        const char* way;
+        const char* language;
+        const char* closingLabel;
+        const char* levelOneLabel;
+    };
+    const Case cases[] = {
+        {"next after the last riddle", "zh", "敬请期待", "第1关"},
+        {"next after the last riddle", "en", "Coming soon", "Level 1"},
+        {"opened from the level select", "zh", "敬请期待", "第1关"},
+        {"play from home, stored there", "en", "Coming soon", "Level 1"},
+    };
+    struct DeviceLanguageBack {
+        ~DeviceLanguageBack() { platform::SetDeviceLanguage(""); }
+    } back;
+    Load();
+    const int closingPage = LevelPrefabRegister::LevelCount();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.way) + ", " + c.language);
+        platform::ScopedMemoryPreferences prefs;
+        platform::SetDeviceLanguage(c.language);
+        StartAFreshRun();
+        const std::string way = c.way;
+        if (way == "play from home, stored there") {
+            Data::SetLevelIndex(closingPage);
+            Data::SetLevelUnlock(closingPage, true);
+        } else if (way == "next after the last riddle") {
+            Data::SetLevelIndex(closingPage - 1);
+            Data::SetLevelUnlock(closingPage - 1, true);
+        }
+        Load();
+        Play();
+        const auto riddleControlsShown = [this] {
+            return ui->skipButton->gameObject().activeInHierarchy() ||
+                   ui->tooltipButton->gameObject().activeInHierarchy();
+        };
+        const auto label = [this] {
+            return ui->game_LvText->gameObject().GetComponent<platform::Text>()->text;
+        };
+        if (way == "next after the last riddle") {
+            EXPECT_TRUE(riddleControlsShown());
+            LevelOnScreen()->OnCorrectAnswer(Level());
+            RunFor(1.5);
+            ASSERT_TRUE(ui->successView->IsVisible());
+            ui->nextButton->Click();
+        } else if (way == "opened from the level select") {
+            Data::SetLevelUnlock(closingPage, true);
+            game->OpenLevel(closingPage);
+        }
+        RunFor(1.0);
+        ASSERT_NE(Level(), nullptr);
+        ASSERT_NE(Level()->GetComponent<LevelContinue>(), nullptr);
+        EXPECT_FALSE(riddleControlsShown());
+        EXPECT_EQ(label(), c.closingLabel);
+
+        game->OpenLevel(1);
+        RunFor(1.0);
+        EXPECT_TRUE(ui->skipButton->gameObject().activeInHierarchy());
+        EXPECT_TRUE(ui->tooltipButton->gameObject().activeInHierarchy());
+        EXPECT_EQ(label(), c.levelOneLabel);
+        EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
+    }
 }
 
 TEST_F(PlaySceneFlowTest, TheCorrectAnswerOpensTheSuccessViewAndNextEntersLevelTwo) {
@@ -199,16 +281,10 @@ TEST_F(PlaySceneFlowTest, DamagedStoredProgressReadsAsTheNearestValidValue) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // A fresh run on a store of its own, so that no warning is remembered from a row before.
-        world.reset();
-        SingletonRegistry::ResetAll();
-        platform::AnalyticsSdk::Reset();
-        platform::ResetDemoAnalytics();
         platform::ScopedMemoryPreferences store;
         c.store(store.Store(), last);
         const auto stored = store.Store().Snapshot();
-        world = std::make_unique<platform::World>(&backend);
-        world->SetSceneSource(cache.MakeSceneSource());
-        log.Clear();
+        StartAFreshRun();
 
         Load();
         EXPECT_EQ(ui->lvToken->value, number(c.levelOnPlay));

@@ -19,6 +19,11 @@ test('the page after the last riddle has no title and says more riddles are comi
   assert.match((await findOne(page, 'LevelContinue/Card/Heading')).text, /更多谜题/);
   await shown(page, 'BottomBar/HomeButton');
   await frames(page, 40);
+  // No control that would do nothing: no skip, no hint; the label is the page's own.
+  for (const query of ['BottomBar/SkipButton', 'BottomBar/HintSlot/TooltipButton']) {
+    assert.ok((await page.evaluate((q) => game.find(q), query)).every((o) => !o.active), `${query} is not shown`);
+  }
+  assert.equal((await findOne(page, 'PlayView/LevelLabel/Text')).text, '敬请期待');
   await screenshot(page, 'coming-soon.png');
   assert.deepEqual(await page.evaluate(() => game.log().filter((l) => l.level === 'error')), []);
   assert.deepEqual(problems, []);
