@@ -1,6 +1,7 @@
 // The page as a player meets it: loading, the first frame, what it downloads, its security
 // policy, the home-screen manifest, the fit on different screens, and idling.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { after, before, test } from 'node:test';
@@ -40,6 +41,27 @@ test('the page loads, draws its first frame and hides the loading bar', async ()
   }
   record('download', { gzipTotal: total, files });
   assert.ok(Object.keys(files).some((name) => name.endsWith('.wasm')));
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+// One name for the game everywhere: the page's title, the loading screen and the home-screen
+// manifest name it as the game's own title does, in Chinese and English.
+test('the page, the loading screen and the manifest name the game as the game itself does', async () => {
+  const name = (file) => JSON.parse(readFileSync(path.join(repoRoot, 'assets/Localization', file), 'utf8')).GameTitle;
+  const [chinese, english] = [name('Chinese.json'), name('English.json')];
+  const { context, page, problems } = await phonePage(shared.browser);
+  await page.goto(shared.url);
+  const shown = await page.evaluate(() => ({
+    title: document.title,
+    loading: document.getElementById('loading').textContent,
+  }));
+  const manifest = JSON.parse(readFileSync(path.join(repoRoot, 'platform/backend/web/shell/manifest.webmanifest'), 'utf8'));
+  for (const [where, text] of [['page title', shown.title], ['loading screen', shown.loading], ['manifest', manifest.name]]) {
+    assert.ok(text.includes(chinese) && text.includes(english), `${where}: ${text}`);
+  }
+  assert.ok([chinese, english].includes(manifest.short_name), manifest.short_name);
+  await openGame(page, shared.url);
   assert.deepEqual(problems, []);
   await context.close();
 });
@@ -287,6 +309,20 @@ test('a landscape window shows the portrait game centred with a hint to turn the
   assert.ok(await page.isVisible('#turn-hint'));
   const hint = await page.locator('#turn-hint').boundingBox();
   assert.ok(hint.x + hint.width <= area.x, 'the hint stays beside the game');
+  // Readable whatever the bars' colour: its text on a card of its own, with a contrast of at
+  // least 4.5 to 1.
+  const { text, card } = await page.evaluate(() => {
+    const style = getComputedStyle(document.getElementById('turn-hint'));
+    const rgba = (css) => css.match(/[\d.]+/g).map(Number);
+    return { text: rgba(style.color), card: rgba(style.backgroundColor) };
+  });
+  const luminance = ([r, g, b]) => [r, g, b].map((c) => {
+    const v = c / 255;
+    return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+  }).reduce((sum, v, i) => sum + v * [0.2126, 0.7152, 0.0722][i], 0);
+  assert.ok((card[3] ?? 1) >= 0.9, `the card is nearly opaque: ${card}`);
+  const [light, dark] = [luminance(text), luminance(card)].sort((a, b) => b - a);
+  assert.ok((light + 0.05) / (dark + 0.05) >= 4.5, `contrast of ${text} on ${card}`);
   await screenshot(page, 'landscape.png');
   await context.close();
 });

@@ -21,11 +21,13 @@ const LINE_HEIGHT = 1.25;
 const TEXT_FONT = '"Noto Sans", "Noto Sans CJK SC", "Noto Sans CJK", sans-serif';
 const EMOJI_FONT = '"Noto Color Emoji", sans-serif';
 
-// Characters after which a line may break even without a space: CJK ideographs, kana,
-// hangul and full-width forms.
+// Scripts written without spaces between words: CJK ideographs, kana, hangul and full-width
+// forms. A line may break inside a run of them, but only between words.
 const CJK = /[\u2e80-\u2fff\u3040-\u30ff\u3100-\u31ff\u3400-\u4dbf\u4e00-\u9fff\uac00-\ud7af\uf900-\ufaff\uff00-\uffef]/u;
-// Punctuation that must not start a line; it stays with the character before it.
+// Punctuation that must not start a line; it stays with the piece before it.
 const NO_LINE_START = /^[\u3001\u3002\uff0c\uff0e\uff1a\uff1b\uff01\uff1f\u300d\u300f\u3011\u300b\u3009\uff09\u2026\u00b7,.;:!?)\]]/u;
+// Punctuation that must not end a line; it goes with the piece after it.
+const NO_LINE_END = /^[\u300c\u300e\u3010\u300a\u3008\uff08\u201c\u2018(\[]$/u;
 
 const decoder = new TextDecoder();
 
@@ -56,44 +58,58 @@ function roundedRect(ctx, x, y, w, h, r) {
   ctx.closePath();
 }
 
-// Splits text into the pieces a line may break between: words, single CJK characters (with
-// the punctuation that follows them), runs of spaces, and newlines.
-export function breakPieces(text) {
+// The browser's word segmentation where it has one (its dictionary knows Chinese and
+// Japanese words); null elsewhere, and then a run without spaces breaks between any two of
+// its characters, as browsers do without a dictionary.
+const WORDS = typeof Intl !== 'undefined' && typeof Intl.Segmenter === 'function'
+  ? new Intl.Segmenter('zh', { granularity: 'word' }) : null;
+
+// The words of a run without spaces, by `segmenter` (null: one piece per character).
+function wordsOf(run, segmenter) {
+  if (!CJK.test(run)) return [run];
+  if (!segmenter) return [...run];
+  return [...segmenter.segment(run)].map((s) => s.segment);
+}
+
+// Splits text into the pieces a line may break between: words (those of scripts without
+// spaces found by `segmenter`, default the browser's), runs of spaces, and newlines.
+// Punctuation that may not start a line joins the piece before it; opening brackets and
+// quotes join the piece after them.
+export function breakPieces(text, segmenter = WORDS) {
   const pieces = [];
-  let word = '';
-  const flush = () => {
-    if (word) pieces.push(word);
-    word = '';
-  };
-  for (const ch of text) {
-    if (ch === '\n') {
-      flush();
-      pieces.push('\n');
-    } else if (/\s/u.test(ch)) {
-      flush();
-      if (pieces.length && /^ +$/u.test(pieces[pieces.length - 1])) pieces[pieces.length - 1] += ' ';
-      else pieces.push(' ');
-    } else if (NO_LINE_START.test(ch) && !word && pieces.length && pieces[pieces.length - 1] !== '\n' &&
-               pieces[pieces.length - 1] !== ' ') {
-      pieces[pieces.length - 1] += ch;
-    } else if (CJK.test(ch)) {
-      flush();
-      word = ch;
-      flush();
+  let pendingOpen = '';
+  const push = (piece) => {
+    const last = pieces.length ? pieces[pieces.length - 1] : null;
+    if (NO_LINE_START.test(piece) && last !== null && last !== '\n' && !/^ +$/u.test(last)) {
+      pieces[pieces.length - 1] += piece;
+    } else if (NO_LINE_END.test(piece)) {
+      pendingOpen += piece;
     } else {
-      word += ch;
+      pieces.push(pendingOpen + piece);
+      pendingOpen = '';
+    }
+  };
+  for (const part of text.split(/(\n|[^\S\n]+)/u)) {
+    if (!part) continue;
+    if (part === '\n' || /^\s+$/u.test(part)) {
+      if (pendingOpen) pieces.push(pendingOpen);
+      pendingOpen = '';
+      pieces.push(part === '\n' ? '\n' : ' '.repeat([...part].length));
+    } else {
+      for (const word of wordsOf(part, segmenter)) push(word);
     }
   }
-  flush();
+  if (pendingOpen) pieces.push(pendingOpen);
   return pieces;
 }
 
-// Lines of `text` no wider than maxWidth (when wrapping), measured with `measure`.
-export function layoutLines(text, wrap, maxWidth, measure) {
+// Lines of `text` no wider than maxWidth (when wrapping), measured with `measure`; words
+// found by `segmenter` (default the browser's, see breakPieces).
+export function layoutLines(text, wrap, maxWidth, measure, segmenter = WORDS) {
   if (!wrap) return text.split('\n');
   const lines = [];
   let line = '';
-  for (const piece of breakPieces(text)) {
+  for (const piece of breakPieces(text, segmenter)) {
     if (piece === '\n') {
       lines.push(line.trimEnd());
       line = '';
