@@ -307,13 +307,31 @@ void World::CollectUpdatable() {
     });
 }
 
+void World::DrawUnderScenes(GameObject* root) {
+    if (!root || root->parent()) return;
+    for (const Ref<GameObject>& under : drawnUnder_)
+        if (under.get() == root) return;
+    drawnUnder_.emplace_back(root);
+}
+
 void World::BuildDrawList() {
     drawList_.clearColor = clearColor_;
     drawList_.commands.clear();
-    VisitComponents(false, [this](Component* c) {
+    const auto draw = [this](Component* c) {
         if (c->enabled_) c->Draw(drawList_);
         return true;
-    });
+    };
+    std::erase_if(drawnUnder_, [](const Ref<GameObject>& root) { return !root; });
+    const auto under = [this](const GameObject* root) {
+        for (const Ref<GameObject>& first : drawnUnder_)
+            if (first.get() == root) return true;
+        return false;
+    };
+    for (const Ref<GameObject>& root : drawnUnder_)
+        if (!root->parent()) root->VisitComponents(false, draw);
+    for (const Scene* scene : {activeScene_.get(), persistentScene_.get()})
+        for (const auto& root : scene->roots_)
+            if (drawnUnder_.empty() || !under(root.get())) root->VisitComponents(false, draw);
 }
 
 void World::Step(double realDeltaSeconds) {

@@ -15,6 +15,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/input.hpp"
 #include "platform/engine/random.hpp"
+#include "platform/engine/ref.hpp"
 #include "platform/engine/scene.hpp"
 #include "platform/engine/scene_load.hpp"
 #include "platform/engine/template.hpp"
@@ -171,6 +172,10 @@ class World {
     void SetBottomBand(float heightDp) { camera_.SetBottomBand(heightDp); }
     // The last draw list built (after each frame).
     const DrawList& drawList() const { return drawList_; }
+    // Draws the root object `root` and its subtree before every scene's objects, for as long
+    // as it lives: something docked beside the game's area (a banner in the bottom band) that
+    // the game's full-screen dimming must cover. Nothing for none or a child object.
+    void DrawUnderScenes(GameObject* root);
     void SetClearColor(Color color) { clearColor_ = color; }
 
     // The system of type S, created on first use; it then takes part in every frame.
@@ -215,6 +220,7 @@ class World {
     Random random_;
     Camera camera_;
     DrawList drawList_;
+    std::vector<Ref<GameObject>> drawnUnder_;
     DrawList presentedList_;
     Color clearColor_ = Color::Hex(0x20242c);
     bool presentedOnce_ = false;

@@ -25,7 +25,7 @@ Color Graphic::DrawColor() const {
 bool Graphic::Raycast(Vec2 world) const {
     if (!raycastTarget || !IsActiveAndEnabled()) return false;
     const RectTransform* rect = rectTransform();
-    if (!rect || !rect->ContainsWorldPoint(world)) return false;
+    if (!rect || !(DimsScreen() || rect->ContainsWorldPoint(world))) return false;
     return GroupStateOf(gameObject()).blocksRaycasts;
 }
 

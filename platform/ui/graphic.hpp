@@ -26,9 +26,12 @@ class Graphic : public Component {
     // The colour as drawn: `color` with its alpha multiplied by the groups above.
     Color DrawColor() const;
     // True when a finger at `world` (world units) hits this graphic: it is enabled on an
-    // active object, a raycast target, inside its rectangle, and no group above lets
-    // raycasts through.
+    // active object, a raycast target, inside its rectangle (anywhere, for one that dims the
+    // whole screen), and no group above lets raycasts through.
     bool Raycast(Vec2 world) const;
+    // True for a graphic drawn over the whole screen, the bars beside the game's area
+    // included (a modal's dimming). Default false.
+    virtual bool DimsScreen() const { return false; }
 
     void SetColor(Color value);
     // Animates `color` to `to` over `seconds` through the world's TweenRunner, in real time

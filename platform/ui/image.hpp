@@ -29,8 +29,8 @@ class Image : public Graphic {
     // a value here stretch.
     float aspectRatio = 0;
     // A shape that dims the whole screen, the bars beside the reference area included (a
-    // modal's backdrop): drawn over the screen rather than its rectangle, without corners.
-    // Fingers still meet it only inside its rectangle. Default false.
+    // modal's backdrop): drawn over the screen rather than its rectangle, without corners,
+    // and met by fingers anywhere on the screen. Default false.
     bool fillsScreen = false;
 
     void SetSprite(std::string value) { sprite = std::move(value); }
@@ -38,6 +38,7 @@ class Image : public Graphic {
     Rect DrawBox() const;
 
     void Draw(DrawList& list) override;
+    bool DimsScreen() const override { return fillsScreen && sprite.empty(); }
 
   private:
     float SpriteAspect() const;

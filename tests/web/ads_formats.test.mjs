@@ -9,7 +9,8 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  center, frames, gone, moveFingers, noErrors, phonePage, screenshot, sharedBrowser, shown, tap, touch, until,
+  awkwardControls, center, frames, gone, moveFingers, noErrors, PHONE_SIZES, phoneOfSize, phonePage, record,
+  screenshot, sharedBrowser, shown, tap, touch, until,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
@@ -154,3 +155,67 @@ test('the play scene\'s banner goes with a dislike reason; five wrong answers br
   await noErrors(page, problems, { expected: ['VexaM_Kiln express banner dislike OnShow', selected] });
   await context.close();
 });
+
+// The demo ads look finished on every phone, in either of the game's languages: each control
+// of the splash, the banner and the rewarded video (the coin offer's) is at least 44 CSS px a
+// side, and every text shown speaks the game's language. A screenshot of each ad per phone and
+// language goes to test-artifacts/.
+const LANGUAGES = [
+  { locale: 'zh-CN', name: 'zh', speaks: (text) => /[\u4e00-\u9fff]/u.test(text) },
+  { locale: 'en-US', name: 'en', speaks: (text) => /[A-Za-z]/u.test(text) && !/[\u4e00-\u9fff]/u.test(text) },
+];
+
+for (const phone of PHONE_SIZES) {
+  for (const language of LANGUAGES) {
+    const size = `${phone.width}x${phone.height}`;
+    test(`${size}, ${language.name}: the demo ads' controls are thumb-sized and in the game's language`, async () => {
+      const { context, page, problems } = await phonePage(shared.browser, { locale: language.locale, device: phoneOfSize(phone) });
+      // The network's own load times (no `fast`): the splash's time from request to screen is
+      // recorded as a figure.
+      await page.goto(`${shared.url}?ads=splash:6&account=${RETURNING_ADULT}`);
+      await until(page, () => window.game && window.game.ready, null, 30000);
+      const texts = (queries) => page.evaluate((qs) => qs.map((q) => [q, game.find(q).find((o) => o.active)?.text ?? '']), queries);
+      const foreign = async (queries) => (await texts(queries)).filter(([, text]) => !language.speaks(text));
+
+      const splashMs = await page.evaluate(() => new Promise((resolve) => {
+        let asked = null;
+        const poll = () => {
+          if (asked === null && game.log().some((l) => l.text === '开屏广告')) asked = performance.now();
+          if (asked !== null && game.find('DemoSplashAd').some((o) => o.active)) resolve(performance.now() - asked);
+          else requestAnimationFrame(poll);
+        };
+        poll();
+      }));
+      record(`splashOnScreenAfterRequestMs_${size}_${language.name}`, Math.round(splashMs));
+      const splash = ['DemoSplashAd/DemoAdSkipButton', 'DemoSplashAd/DemoAdCtaButton'];
+      assert.deepEqual(await awkwardControls(page, splash), []);
+      assert.deepEqual(await foreign([...splash, 'DemoSplashAd']), []);
+      await frames(page, 10);
+      await screenshot(page, `ad-${size}-${language.name}-splash.png`);
+      await tap(page, 'DemoAdSkipButton');
+      await gone(page, 'DemoSplashAd');
+      await tap(page, 'StartButton');
+      await until(page, () => game.scene() === '1_Play', null, 10000);
+
+      // The banner: its close mark sits in its corner, so only its size counts.
+      await shown(page, 'DemoBannerAd');
+      assert.deepEqual(await awkwardControls(page, ['DemoBannerCloseMark'], { edges: false }), []);
+      assert.deepEqual(await foreign(['DemoBannerAd']), []);
+
+      // The coin offer's rewarded video.
+      await tap(page, 'TopBar/CoinChip/AdSlot/AdButton');
+      await shown(page, 'DemoRewardVideoAd');
+      const video = ['DemoRewardVideoAd/DemoAdCloseButton', 'DemoRewardVideoAd/DemoAdCtaButton'];
+      assert.deepEqual(await awkwardControls(page, video), []);
+      assert.deepEqual(await foreign([...video, 'DemoRewardVideoAd']), []);
+      await frames(page, 10);
+      await screenshot(page, `ad-${size}-${language.name}-video.png`);
+      await tap(page, 'DemoRewardVideoAd/DemoAdCloseButton');
+      await gone(page, 'DemoRewardVideoAd');
+      await frames(page, 30);
+      await screenshot(page, `ad-${size}-${language.name}-banner.png`);
+      await noErrors(page, problems);
+      await context.close();
+    });
+  }
+}

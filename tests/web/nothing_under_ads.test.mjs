@@ -1,27 +1,20 @@
 // On a small, a common and a tall phone, every screen a new player meets (home, level 1, the
-// error popup, the success view, the settings view, the closing page) keeps its controls clear
-// of the ads: no control that is shown lies under the banner, and a real tap on each control
-// tried does what the control says, never an ad click. Screenshots of each screen at each size
-// go to test-artifacts/.
+// error popup, the success view, the settings view, the level select, the sign-in calendar,
+// the closing page) keeps its controls clear of the ads: no control that is shown lies under
+// the banner, and a real tap on each control tried does what the control says, never an ad
+// click; a modal's dimming covers the banner too. Screenshots of each screen at each size go
+// to test-artifacts/.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  center, frames, gone, moveFingers, openGame, PHONE, phonePage, playLevel, registeredLevels, repoRoot,
-  screenshot, sharedBrowser, shown, touch, until,
+  center, frames, gone, moveFingers, openGame, PHONE_SIZES, phoneOfSize, phonePage, playLevel, registeredLevels,
+  repoRoot, screenshot, sharedBrowser, shown, touch, until,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
 
-const PHONES = [
-  { width: 360, height: 640, ratio: 3 },
-  { width: 393, height: 873, ratio: 2.75 },
-  { width: 430, height: 932, ratio: 3 },
-];
-const device = (phone) => ({
-  ...PHONE, viewport: { width: phone.width, height: phone.height }, deviceScaleFactor: phone.ratio,
-});
 
 // The paths of every button and toggle of the play screen and of its popup, read from the
 // game's own data, so a control added later is checked too. Backdrops only catch taps beside
@@ -68,13 +61,29 @@ async function dragTitle(cdp, home, to) {
   await touch(cdp, 'touchEnd', [{ id: 1, ...to }]);
 }
 
+// The mean brightness (0..255) of the page's pixels in the banner's rectangle.
+async function bannerBrightness(page) {
+  const { rect } = await shown(page, 'DemoBannerAd');
+  const png = await page.screenshot({ clip: { x: rect.x, y: rect.y, width: rect.w, height: rect.h } });
+  return page.evaluate(async (data) => {
+    const image = await createImageBitmap(new Blob([new Uint8Array(data)], { type: 'image/png' }));
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const ctx = canvas.getContext('2d');
+    ctx.drawImage(image, 0, 0);
+    const pixels = ctx.getImageData(0, 0, image.width, image.height).data;
+    let sum = 0;
+    for (let i = 0; i < pixels.length; i += 4) sum += (pixels[i] + pixels[i + 1] + pixels[i + 2]) / 3;
+    return sum / (pixels.length / 4);
+  }, [...png]);
+}
+
 const adClicks = (page) => page.evaluate(() => game.log().filter((l) => /OnAdClicked|OnDownloadActive/.test(l.text)).length);
 
-for (const phone of PHONES) {
+for (const phone of PHONE_SIZES) {
   const size = `${phone.width}x${phone.height}`;
 
   test(`${size}: no control of the first screens lies under the banner, and taps do what they say`, async () => {
-    const { context, page, cdp } = await phonePage(shared.browser, { locale: 'zh-CN', device: device(phone) });
+    const { context, page, cdp } = await phonePage(shared.browser, { locale: 'zh-CN', device: phoneOfSize(phone) });
     await openGame(page, shared.url, { scene: '1_Play', query: 'ads=fast' });
 
     // Home.
@@ -112,9 +121,14 @@ for (const phone of PHONES) {
     await frames(page, 30);
     await nothingUnderTheBanner(page, 'error popup');
     await screenshot(page, `layout-${size}-error-popup.png`);
+    const dimmedByPopup = await bannerBrightness(page);
+    await tapControl(page, 'DemoBannerAd');
+    await frames(page, 10);
     await tapControl(page, 'ErrorPopup/CloseButton');
     await gone(page, 'ErrorPopup');
     await backHome();
+    const clear = await bannerBrightness(page);
+    assert.ok(dimmedByPopup < clear * 0.8, `the banner is dimmed under the popup: ${dimmedByPopup} against ${clear}`);
 
     // The right answer: the success view; Next opens level 2.
     await drag(center(box.rect));
@@ -131,15 +145,38 @@ for (const phone of PHONES) {
     await frames(page, 30);
     await nothingUnderTheBanner(page, 'settings');
     await screenshot(page, `layout-${size}-settings.png`);
+    // The modal's dimming goes over the banner too, and takes a tap on it.
+    const dimmed = await bannerBrightness(page);
+    await tapControl(page, 'DemoBannerAd');
+    await frames(page, 10);
     await tapControl(page, 'SettingsView/Panel/CloseButton');
     await gone(page, 'SettingsView/Panel');
+    await frames(page, 20);
+    const bright = await bannerBrightness(page);
+    assert.ok(dimmed < bright * 0.8, `the banner is dimmed under the settings: ${dimmed} against ${bright}`);
+
+    // Back home: the level select and the sign-in calendar, each opened and left by its buttons.
+    await tapControl(page, 'BottomBar/HomeButton');
+    for (const [screen, open, back] of [
+      ['level-select', 'HomeView/LevelSelectButton', 'LevelSelectView/BackButton'],
+      ['sign-in', 'HomeView/SignInButton', 'SignInView/BackButton'],
+    ]) {
+      await tapControl(page, open);
+      await shown(page, back);
+      await frames(page, 40);
+      await nothingUnderTheBanner(page, screen);
+      await screenshot(page, `layout-${size}-${screen}.png`);
+      await tapControl(page, back);
+      await shown(page, open);
+      await frames(page, 30);
+    }
 
     assert.equal(await adClicks(page), 0, 'no tap became an ad click');
     await context.close();
   });
 
   test(`${size}: the closing page keeps its controls clear of the banner`, async () => {
-    const { context, page } = await phonePage(shared.browser, { locale: 'zh-CN', device: device(phone) });
+    const { context, page } = await phonePage(shared.browser, { locale: 'zh-CN', device: phoneOfSize(phone) });
     await playLevel(page, shared.url, registeredLevels().at(-1).levelNumber, { query: 'ads=fast' });
     await shown(page, 'LevelArea/Level/LevelContinue');
     await frames(page, 40);

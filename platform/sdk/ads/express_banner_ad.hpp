@@ -38,15 +38,17 @@ class ExpressBannerAd : public AdObject {
     void ReportDislikeEvent(const std::string& text) { dislikeReports_.push_back(text); }
     const std::vector<std::string>& dislikeReports() const { return dislikeReports_; }
 
-    // The reasons the dislike dialog offers, in order.
-    static const std::vector<std::string>& DislikeReasons();
+    // The reasons the dislike dialog offers, in order, in English or Chinese (the language
+    // the ad is shown in).
+    static const std::vector<std::string>& DislikeReasons(bool chinese = false);
 
     // --- Reported by the ad's views ---
     void ReportClicked();
     void ReportDislikeShow();
     void ReportDislikeCancel();
-    // The reason at `index` was chosen; the banner's close follows.
-    void ReportDislikeSelected(int index);
+    // The reason at `index` (of DislikeReasons(chinese)) was chosen; the banner's close
+    // follows.
+    void ReportDislikeSelected(int index, bool chinese = false);
 
   protected:
     void ForgetListeners() override;

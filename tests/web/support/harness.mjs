@@ -21,6 +21,17 @@ export const PHONE = {
   hasTouch: true,
 };
 
+// The phones every screen is checked on: a small, a common and a tall one (CSS px), and the
+// device for one of them.
+export const PHONE_SIZES = [
+  { width: 360, height: 640, ratio: 3 },
+  { width: 393, height: 873, ratio: 2.75 },
+  { width: 430, height: 932, ratio: 3 },
+];
+export const phoneOfSize = (phone) => ({
+  ...PHONE, viewport: { width: phone.width, height: phone.height }, deviceScaleFactor: phone.ratio,
+});
+
 // A desktop browser window: a mouse and keys, no touch.
 export const DESKTOP = { viewport: { width: 1280, height: 800 } };
 
@@ -337,13 +348,14 @@ export async function assertNoErrors(page, problems) {
 }
 
 // The controls among `queries` that a thumb would find awkward: less than 44 CSS px a side,
-// or within 8 px of the page's left or right edge. Empty when every one is fine.
-export async function awkwardControls(page, queries) {
+// or (unless `edges` is false, for a control that belongs in a corner) within 8 px of the
+// page's left or right edge. Empty when every one is fine.
+export async function awkwardControls(page, queries, { edges = true } = {}) {
   const { width } = page.viewportSize();
   const awkward = [];
   for (const query of queries) {
     const { rect } = await shown(page, query);
-    if (rect.w < 44 || rect.h < 44 || rect.x < 8 || rect.x + rect.w > width - 8) {
+    if (rect.w < 44 || rect.h < 44 || (edges && (rect.x < 8 || rect.x + rect.w > width - 8))) {
       awkward.push(`${query} ${JSON.stringify(rect)}`);
     }
   }

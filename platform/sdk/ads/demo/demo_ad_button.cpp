@@ -9,11 +9,19 @@
 
 namespace platform {
 
+float DemoAdButton::MinimumSide(const World& world) {
+    const Camera& camera = world.camera();
+    const float density = camera.screen().dpi > 0 ? camera.screen().dpi / 160.0f : 1.0f;
+    // One pixel to spare, so that rounding on the way to the screen never takes it below 44.
+    return camera.Scale() > 0 ? 45 * density / camera.Scale() : 0;
+}
+
 std::optional<Rect> DemoAdButton::WorldBounds() const {
     const Vec3 centre = gameObject().position();
     const Vec3 scale = gameObject().localScale();
-    const float width = size.x * std::fabs(scale.x);
-    const float height = size.y * std::fabs(scale.y);
+    const float minimum = MinimumSide(world());
+    const float width = std::max(minimum, size.x * std::fabs(scale.x));
+    const float height = std::max(minimum, size.y * std::fabs(scale.y));
     return Rect{centre.x - width / 2, centre.y - height / 2, width, height};
 }
 

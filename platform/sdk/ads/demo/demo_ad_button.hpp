@@ -16,8 +16,13 @@ namespace platform {
 // ("DemoAdSkipButton").
 class DemoAdButton : public Component {
   public:
+    // The smallest side a finger hits comfortably, 44 CSS pixels (and one to spare), in
+    // world units on the world's screen now.
+    static float MinimumSide(const World& world);
+
     std::string label;
-    Vec2 size{240, 96};  // world units, before the object's scale
+    // World units, before the object's scale; on screen each side is at least MinimumSide.
+    Vec2 size{240, 96};
     Color fill = Color::Hex(0x3a86ff);
     Color textColor = Color::Hex(0xffffff);
     float fontSize = 40;

@@ -3,15 +3,16 @@
 #include <string>
 
 #include "platform/engine/color.hpp"
+#include "platform/sdk/ads/demo/demo_ad_words.hpp"
 
 namespace platform {
 
 // One made-up product the demo advertises.
 struct DemoProduct {
     std::string emoji;  // an image source ("emoji:🍎")
-    std::string title;
-    std::string tagline;
-    std::string callToAction;
+    DemoWords title;
+    DemoWords tagline;
+    DemoWords callToAction;
     std::string appName;  // what a "download" of it is called
     Color accent;
 };

@@ -121,6 +121,7 @@ void DemoAdNetwork::BeforeUpdate(World& world) {
 
 void DemoAdNetwork::AfterLateUpdate(World&) {
     std::erase_if(overlays_, [](const Ref<GameObject>& root) { return !root; });
+    std::erase_if(docked_, [](const Ref<GameObject>& root) { return !root; });
     for (const Ref<GameObject>& root : overlays_)
         if (!root->parent()) root->SetAsLastSibling();
 }
@@ -140,13 +141,26 @@ bool DemoAdNetwork::Covers(Vec2 worldPoint) const {
     return false;
 }
 
+void DemoAdNetwork::DockUnderGame(GameObject* root) {
+    if (!root || IsDocked(root)) return;
+    docked_.emplace_back(root);
+    root->world().DrawUnderScenes(root);
+}
+
+bool DemoAdNetwork::IsDocked(const GameObject* root) const {
+    for (const Ref<GameObject>& docked : docked_)
+        if (docked.get() == root) return true;
+    return false;
+}
+
 bool DemoAdNetwork::CoveredAbove(const GameObject* below, Vec2 worldPoint) const {
-    // The roots are kept on top in this order, so a later one is drawn above.
-    bool above = false;
+    // The roots kept on top are drawn in this order, so a later one is above; all of them
+    // are above a docked one.
+    bool above = IsDocked(below);
     for (const Ref<GameObject>& root : overlays_) {
         if (root.get() == below) {
             above = true;
-        } else if (above && CoversPoint(root.get(), worldPoint)) {
+        } else if (above && !IsDocked(root.get()) && CoversPoint(root.get(), worldPoint)) {
             return true;
         }
     }

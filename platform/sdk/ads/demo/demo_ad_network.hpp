@@ -72,11 +72,16 @@ class DemoAdNetwork : public WorldSystem {
 
     // Keeps `root` (an ad's view) drawn above everything else while it lives.
     void KeepOnTop(GameObject* root);
+    // Takes `root`, kept on top so far, down under the game (World::DrawUnderScenes): for an
+    // ad docked beside the game's area, which the game's modal dimming covers. Fingers over
+    // it still do not reach the game's controls.
+    void DockUnderGame(GameObject* root);
     // True when an ad on screen lies over the world point: the game's own controls may use
     // it to ignore taps meant for the ad (the ads do not consume pointer events).
     bool Covers(Vec2 worldPoint) const;
-    // True when an ad drawn above `below` (a root kept on top) lies over the world point:
-    // an ad takes no tap that lands on another ad over it.
+    // True when an ad drawn above `below` (a root kept on top, or docked under the game:
+    // every ad kept on top is above it) lies over the world point: an ad takes no tap that
+    // lands on another ad over it.
     bool CoveredAbove(const GameObject* below, Vec2 worldPoint) const;
 
     // Banners dock in a band at the bottom of the screen that the game is laid out above
@@ -121,12 +126,14 @@ class DemoAdNetwork : public WorldSystem {
     std::vector<RequestRecord> requests_;
     std::vector<PendingLoad> pending_;
     bool BannerOnScreen() const;
+    bool IsDocked(const GameObject* root) const;
     // Sets the world's bottom band, in density-independent units.
     void SetBannerBand(float heightDp);
 
     World* world_ = nullptr;
     std::vector<Ref<GameObject>> overlays_;
-    int bannerLoads_ = 0;  // banner requests not answered yet
+    std::vector<Ref<GameObject>> docked_;  // of overlays_, the ones under the game
+    int bannerLoads_ = 0;                  // banner requests not answered yet
     int adsMade_ = 0;
     std::thread startThread_;
     std::function<void()> startOnNextFrame_;

@@ -20,11 +20,12 @@ class DemoAdPainter {
                       Color color, bool bold = false, TextAlign align = TextAlign::Center);
     static void Picture(DrawList& list, const Rect& box, const std::string& source);
     // The badge that marks every demo ad, its lower-left corner at `corner`; `height` in
-    // world units.
-    static void Badge(DrawList& list, Vec2 corner, float height = 44);
+    // world units; in Chinese or English.
+    static void Badge(DrawList& list, Vec2 corner, float height, bool chinese);
     // A product panel: picture, title and tagline laid out in `box` (wide boxes side by
-    // side, tall ones stacked).
-    static void Product(DrawList& list, const Rect& box, const DemoProduct& product);
+    // side, tall ones stacked: the picture above, the texts below it, apart), in Chinese or
+    // English.
+    static void Product(DrawList& list, const Rect& box, const DemoProduct& product, bool chinese);
 };
 
 }  // namespace platform

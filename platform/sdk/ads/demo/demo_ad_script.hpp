@@ -50,7 +50,7 @@ struct DemoAdScript {
     // The start callback reports failure.
     bool startFails = false;
 
-    float loadSeconds = 0.5f;        // from a load request to its answer
+    float loadSeconds = 0.3f;        // from a load request to its answer
     float splashSeconds = 4.0f;      // how long a splash stays before it closes by itself
     float videoSeconds = 5.0f;       // a video ad's countdown
     float autoAnswerSeconds = 1.0f;  // before a scripted play-again answer

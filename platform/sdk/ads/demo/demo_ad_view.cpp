@@ -27,6 +27,11 @@ float DemoAdView::FrameSeconds() const {
     return world().time().unscaledDeltaTime;
 }
 
+bool DemoAdView::chinese() const {
+    if (chinese_ < 0) chinese_ = DemoAdsInChinese(world()) ? 1 : 0;
+    return chinese_ == 1;
+}
+
 void DemoAdView::CloseView() {
     if (closing_) return;
     closing_ = true;

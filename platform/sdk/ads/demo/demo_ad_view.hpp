@@ -6,6 +6,7 @@
 #include "platform/engine/component.hpp"
 #include "platform/engine/rect.hpp"
 #include "platform/engine/vec2.hpp"
+#include "platform/sdk/ads/demo/demo_ad_words.hpp"
 
 namespace platform {
 
@@ -31,9 +32,14 @@ class DemoAdView : public Component {
     // Destroys the view's object, once.
     void CloseView();
     bool closing() const { return closing_; }
+    // True when the view speaks Chinese (DemoAdsInChinese, decided once per view).
+    bool chinese() const;
+    // `words` in the view's language.
+    const std::string& Say(const DemoWords& words) const { return words.In(chinese()); }
 
   private:
     bool closing_ = false;
+    mutable int chinese_ = -1;  // unknown until asked
 };
 
 }  // namespace platform

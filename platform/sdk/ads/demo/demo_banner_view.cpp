@@ -10,6 +10,8 @@
 #include "platform/sdk/ads/demo/demo_ad_painter.hpp"
 #include "platform/sdk/ads/demo/demo_dislike_dialog.hpp"
 #include "platform/sdk/ads/express_banner_ad.hpp"
+#include "platform/ui/graphic.hpp"
+#include "platform/ui/ui_input.hpp"
 
 namespace platform {
 
@@ -20,6 +22,8 @@ void DemoBannerView::Awake() {
         AddButton("DemoBannerCloseMark", "✕", {0, 0}, {64, 64}, Color::Hex(0x000000, 0.45f));
     mark->onClick.AddListener(this, [this] { OpenDislikeDialog(); });
     closeMark_ = mark;
+    // The banner lies beside the game's area: the game's modal dimming goes over it.
+    DemoAdNetwork::Of(world()).DockUnderGame(&gameObject());
     Layout();
 }
 
@@ -46,9 +50,7 @@ void DemoBannerView::Layout() {
     const Rect strip{low.x, low.y, high.x - low.x, high.y - low.y};
     strip_ = strip;
     if (DemoAdButton* mark = closeMark_.get()) {
-        // At least 44 CSS px, the smallest comfortable touch target.
-        const float minimum = 44 * density / camera.Scale();
-        const float side = std::max(minimum, strip.height * 0.5f);
+        const float side = std::max(DemoAdButton::MinimumSide(world()), strip.height * 0.5f);
         mark->size = {side, side};
         mark->fontSize = side * 0.5f;
         mark->radius = side / 2;
@@ -62,7 +64,7 @@ const DemoProduct& DemoBannerView::Content() const {
 }
 
 std::optional<std::string> DemoBannerView::ShownText() const {
-    return Content().title;
+    return Say(Content().title);
 }
 
 void DemoBannerView::Update() {
@@ -84,10 +86,17 @@ void DemoBannerView::Update() {
         const Vec3 at = camera.ScreenToWorldPoint({event.position.x, event.position.y, 0});
         const Vec2 point{at.x, at.y};
         if (!strip_.Contains(point) || (mark && mark->Contains(point))) continue;
-        // A full-screen ad over the banner takes the tap.
+        // A full-screen ad over the banner takes the tap, and so does the game's modal
+        // dimming.
         if (DemoAdNetwork::Of(world()).CoveredAbove(&gameObject(), point)) continue;
+        if (DimmedByTheGame(point)) continue;
         ad_->ReportClicked();
     }
+}
+
+bool DemoBannerView::DimmedByTheGame(Vec2 worldPoint) const {
+    const Graphic* top = UiInput::Of(world()).RaycastWorld(worldPoint);
+    return top && top->DimsScreen();
 }
 
 void DemoBannerView::OpenDislikeDialog() {
@@ -96,14 +105,14 @@ void DemoBannerView::OpenDislikeDialog() {
     world().DontDestroyOnLoad(root);
     DemoAdNetwork::Of(world()).KeepOnTop(root);
     root->AddComponent<DemoDislikeDialog>(Ref<DemoBannerView>(this),
-                                          ExpressBannerAd::DislikeReasons());
+                                          ExpressBannerAd::DislikeReasons(chinese()));
     dialog_ = root;
     ad_->ReportDislikeShow();
 }
 
 void DemoBannerView::DislikeChosen(int index) {
     if (GameObject* dialog = dialog_.get()) world().Destroy(dialog);
-    ad_->ReportDislikeSelected(index);
+    ad_->ReportDislikeSelected(index, chinese());
     CloseView();
 }
 
@@ -122,14 +131,14 @@ void DemoBannerView::Draw(DrawList& list) {
     const Rect& s = strip_;
     DemoAdPainter::Box(list, s, Color::Hex(0xffffff), 18, product.accent, 3);
     // The close mark takes the right end of the strip: the call to action stays left of it.
-    DemoAdPainter::Product(list, {s.x, s.y, s.width * 0.6f, s.height}, product);
+    DemoAdPainter::Product(list, {s.x, s.y, s.width * 0.6f, s.height}, product, chinese());
     const float pillHeight = s.height * 0.42f;
     const Rect pill{s.x + s.width * 0.61f, s.y + (s.height - pillHeight) / 2, s.width * 0.25f,
                     pillHeight};
     DemoAdPainter::Box(list, pill, product.accent, pillHeight / 2);
     DemoAdPainter::Label(list, {pill.x + 6, pill.y, pill.width - 12, pill.height},
-                         product.callToAction, pillHeight * 0.42f, Color::Hex(0xffffff), true);
-    DemoAdPainter::Badge(list, {s.x + 8, s.y + 6}, std::max(18.0f, s.height * 0.2f));
+                         Say(product.callToAction), pillHeight * 0.42f, Color::Hex(0xffffff), true);
+    DemoAdPainter::Badge(list, {s.x + 8, s.y + 6}, std::max(18.0f, s.height * 0.2f), chinese());
 }
 
 }  // namespace platform

@@ -44,6 +44,9 @@ class DemoBannerView : public DemoAdView {
     const DemoProduct& Content() const;
     void Layout();
     void OpenDislikeDialog();
+    // True when the game's modal dimming lies over the world point (it is drawn over the
+    // banner, see DemoAdNetwork::DockUnderGame).
+    bool DimmedByTheGame(Vec2 worldPoint) const;
 
     std::shared_ptr<ExpressBannerAd> ad_;
     Rect strip_;

@@ -27,8 +27,8 @@ void DemoDislikeDialog::Awake() {
             if (DemoBannerView* banner = banner_.get()) banner->DislikeChosen(index);
         });
     }
-    DemoAdButton* cancel = AddButton("DemoDislikeCancel", "Cancel", {540, panel.y + 80}, {360, 96},
-                                     Color::Hex(0x8d99ae));
+    DemoAdButton* cancel = AddButton("DemoDislikeCancel", Say({"Cancel", "取消"}),
+                                     {540, panel.y + 80}, {360, 96}, Color::Hex(0x8d99ae));
     cancel->onClick.AddListener(this, [this] {
         if (DemoBannerView* banner = banner_.get()) banner->DislikeCancelled();
     });

@@ -25,7 +25,7 @@ class DemoDislikeDialog : public DemoAdView {
 
   private:
     Rect Panel() const;
-    static std::string Title() { return "Why hide this ad?"; }
+    std::string Title() const { return Say({"Why hide this ad?", "为什么不想看这条广告？"}); }
 
     Ref<DemoBannerView> banner_;
     std::vector<std::string> reasons_;

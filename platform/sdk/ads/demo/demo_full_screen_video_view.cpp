@@ -30,7 +30,8 @@ void DemoFullScreenVideoView::CallToActionTapped() {
 }
 
 std::string DemoFullScreenVideoView::EndMessage() const {
-    return phase() == Phase::Failed ? "The video could not be played" : "Thanks for watching!";
+    return phase() == Phase::Failed ? Say({"The video could not be played", "视频无法播放"})
+                                    : Say({"Thanks for watching!", "感谢观看！"});
 }
 
 }  // namespace platform

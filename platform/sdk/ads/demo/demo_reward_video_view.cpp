@@ -48,20 +48,22 @@ void DemoRewardVideoView::CallToActionTapped() {
 }
 
 std::string DemoRewardVideoView::EndMessage() const {
-    if (phase() == Phase::Failed) return "The video could not be played";
-    return again_ ? "Bonus video watched" : "Reward earned!";
+    if (phase() == Phase::Failed) return Say({"The video could not be played", "视频无法播放"});
+    return again_ ? Say({"Bonus video watched", "额外的视频看完了"})
+                  : Say({"Reward earned!", "奖励到手！"});
 }
 
 void DemoRewardVideoView::ShowOffer(const PlayAgainAnswer& answer) {
     if (closing() || again_ || offer_ || !answer.playAgainAllowed) return;
     offer_ = answer;
     offerSeconds_ = 0;
-    DemoAdButton* accept = AddButton("DemoAdPlayAgainAccept",
-                                     "Watch one more: " + answer.rewardCount + answer.rewardName,
-                                     {540, 1180}, {760, 120}, Color::Hex(0x2a9d8f));
+    DemoAdButton* accept =
+        AddButton("DemoAdPlayAgainAccept",
+                  Say({"Watch one more: ", "再看一个："}) + answer.rewardCount + answer.rewardName,
+                  {540, 1180}, {760, 120}, Color::Hex(0x2a9d8f));
     accept->onClick.AddListener(this, [this] { AnswerOffer(true); });
-    DemoAdButton* decline = AddButton("DemoAdPlayAgainDecline", "No, thanks", {540, 1030},
-                                      {420, 96}, Color::Hex(0x8d99ae));
+    DemoAdButton* decline = AddButton("DemoAdPlayAgainDecline", Say({"No, thanks", "不用了"}),
+                                      {540, 1030}, {420, 96}, Color::Hex(0x8d99ae));
     decline->onClick.AddListener(this, [this] { AnswerOffer(false); });
     accept_ = accept;
     decline_ = decline;
@@ -93,8 +95,8 @@ void DemoRewardVideoView::Draw(DrawList& list) {
     if (!offer_) return;
     DemoAdPainter::Box(list, {150, 960, 780, 380}, Color::Hex(0xe9f5f2), 40, Color::Hex(0x2a9d8f),
                        4);
-    DemoAdPainter::Label(list, {150, 1250, 780, 70}, "One more video?", 44, Color::Hex(0x1d1d1d),
-                         true);
+    DemoAdPainter::Label(list, {150, 1250, 780, 70}, Say({"One more video?", "再看一个视频？"}), 44,
+                         Color::Hex(0x1d1d1d), true);
 }
 
 }  // namespace platform

@@ -14,8 +14,8 @@ namespace platform {
 
 void DemoSplashView::Awake() {
     const DemoProduct& product = ad_->product();
-    DemoAdButton* cta =
-        AddButton("DemoAdCtaButton", product.callToAction, {540, 560}, {560, 128}, product.accent);
+    DemoAdButton* cta = AddButton("DemoAdCtaButton", Say(product.callToAction), {540, 560},
+                                  {560, 128}, product.accent);
     cta->onClick.AddListener(this, [this] { ad_->ReportClicked(1); });
     DemoAdButton* skip = AddButton("DemoAdSkipButton", SkipLabel(), {920, 1820}, {230, 84},
                                    Color::Hex(0x000000, 0.55f));
@@ -28,11 +28,12 @@ float DemoSplashView::remainingSeconds() const {
 }
 
 std::string DemoSplashView::SkipLabel() const {
-    return "Skip " + std::to_string(static_cast<int>(std::ceil(remainingSeconds())));
+    return Say({"Skip ", "跳过 "}) +
+           std::to_string(static_cast<int>(std::ceil(remainingSeconds())));
 }
 
 std::optional<std::string> DemoSplashView::ShownText() const {
-    return ad_->product().title;
+    return Say(ad_->product().title);
 }
 
 void DemoSplashView::Update() {
@@ -57,10 +58,11 @@ void DemoSplashView::Draw(DrawList& list) {
                        Color::Lerp(product.accent, Color{1, 1, 1, 1}, 0.85f));
     DemoAdPainter::Box(list, {90, 420, 900, 1200}, Color::Hex(0xffffff), 64,
                        Color::Lerp(product.accent, Color{0, 0, 0, 1}, 0.1f), 4);
-    DemoAdPainter::Product(list, {90, 700, 900, 880}, product);
-    DemoAdPainter::Badge(list, {40, 1790}, 56);
-    DemoAdPainter::Label(list, {90, 150, 900, 80}, "Riddle game is loading behind this ad", 34,
-                         Color::Hex(0x555555));
+    DemoAdPainter::Product(list, {90, 700, 900, 880}, product, chinese());
+    DemoAdPainter::Badge(list, {40, 1790}, 56, chinese());
+    DemoAdPainter::Label(list, {90, 150, 900, 80},
+                         Say({"The game is loading behind this ad", "游戏正在这条广告后面加载"}),
+                         34, Color::Hex(0x555555));
 }
 
 }  // namespace platform

@@ -19,11 +19,11 @@ void DemoVideoView::Awake() {
     DemoAdButton* countdown =
         AddButton("DemoAdCountdown", "", {150, 1830}, {200, 76}, Color::Hex(0x000000, 0.6f));
     countdown_ = countdown;
-    DemoAdButton* close = AddButton("DemoAdCloseButton", "✕ Close", {930, 1830}, {230, 76},
-                                    Color::Hex(0x000000, 0.6f));
+    DemoAdButton* close = AddButton("DemoAdCloseButton", Say({"✕ Close", "✕ 关闭"}), {930, 1830},
+                                    {230, 76}, Color::Hex(0x000000, 0.6f));
     close->onClick.AddListener(this, [this] { Close(); });
-    DemoAdButton* cta = AddButton("DemoAdCtaButton", product_->callToAction, {540, 240}, {640, 128},
-                                  product_->accent);
+    DemoAdButton* cta = AddButton("DemoAdCtaButton", Say(product_->callToAction), {540, 240},
+                                  {640, 128}, product_->accent);
     cta->onClick.AddListener(this, [this] { CallToActionTapped(); });
     RefreshCountdown();
 }
@@ -33,7 +33,7 @@ float DemoVideoView::remainingSeconds() const {
 }
 
 std::optional<std::string> DemoVideoView::ShownText() const {
-    if (phase_ == Phase::Playing) return product_->title;
+    if (phase_ == Phase::Playing) return Say(product_->title);
     return EndMessage();
 }
 
@@ -66,9 +66,10 @@ void DemoVideoView::Update() {
 void DemoVideoView::RefreshCountdown() {
     DemoAdButton* countdown = countdown_.get();
     if (!countdown) return;
-    countdown->label = phase_ == Phase::Playing
-                           ? std::to_string(static_cast<int>(std::ceil(remainingSeconds()))) + " s"
-                           : "Done";
+    countdown->label =
+        phase_ == Phase::Playing
+            ? std::to_string(static_cast<int>(std::ceil(remainingSeconds()))) + Say({" s", " 秒"})
+            : Say({"Done", "完成"});
 }
 
 void DemoVideoView::Close() {
@@ -79,16 +80,17 @@ void DemoVideoView::Close() {
 
 void DemoVideoView::Draw(DrawList& list) {
     DemoAdPainter::Box(list, ScreenInWorld(), Color::Hex(0x101218));
-    DemoAdPainter::Badge(list, {40, 1700}, 56);
+    DemoAdPainter::Badge(list, {40, 1700}, 56, chinese());
     if (phase_ == Phase::Playing) {
         // The "video": the product bobbing on its colour, and a progress bar.
         const float bob = std::sin(elapsed_ * 3.0f) * 30;
         DemoAdPainter::Box(list, {60, 520, 960, 1100},
                            Color::Lerp(product_->accent, Color{0, 0, 0, 1}, 0.35f), 48);
         DemoAdPainter::Picture(list, {340, 900 + bob, 400, 400}, product_->emoji);
-        DemoAdPainter::Label(list, {60, 640, 960, 120}, product_->title, 72, Color::Hex(0xffffff),
-                             true);
-        DemoAdPainter::Label(list, {60, 560, 960, 80}, product_->tagline, 40, Color::Hex(0xdddddd));
+        DemoAdPainter::Label(list, {60, 640, 960, 120}, Say(product_->title), 72,
+                             Color::Hex(0xffffff), true);
+        DemoAdPainter::Label(list, {60, 560, 960, 80}, Say(product_->tagline), 40,
+                             Color::Hex(0xdddddd));
         const float progress = videoSeconds_ > 0 ? std::min(1.0f, elapsed_ / videoSeconds_) : 1;
         DemoAdPainter::Box(list, {60, 470, 960, 16}, Color::Hex(0x3a3f4b), 8);
         DemoAdPainter::Box(list, {60, 470, std::max(16.0f, 960 * progress), 16}, product_->accent,
@@ -96,7 +98,7 @@ void DemoVideoView::Draw(DrawList& list) {
         return;
     }
     DemoAdPainter::Box(list, {90, 420, 900, 1200}, Color::Hex(0xffffff), 64);
-    DemoAdPainter::Product(list, {90, 760, 900, 820}, *product_);
+    DemoAdPainter::Product(list, {90, 760, 900, 820}, *product_, chinese());
     DemoAdPainter::Label(list, {90, 480, 900, 120}, EndMessage(), 52,
                          phase_ == Phase::Failed ? Color::Hex(0xc0392b) : Color::Hex(0x1d1d1d),
                          true);

@@ -5,10 +5,12 @@
 
 namespace platform {
 
-const std::vector<std::string>& ExpressBannerAd::DislikeReasons() {
-    static const std::vector<std::string> reasons = {"Not interested", "Seen it too often",
+const std::vector<std::string>& ExpressBannerAd::DislikeReasons(bool chinese) {
+    static const std::vector<std::string> english = {"Not interested", "Seen it too often",
                                                      "Misleading", "Covers the game"};
-    return reasons;
+    static const std::vector<std::string> inChinese = {"不感兴趣", "看过太多次", "内容误导",
+                                                       "挡住了游戏"};
+    return chinese ? inChinese : english;
 }
 
 void ExpressBannerAd::SetInteractionListener(std::shared_ptr<BannerInteractionListener> listener) {
@@ -62,8 +64,8 @@ void ExpressBannerAd::ReportDislikeCancel() {
     Deliver(dislike_, [](DislikeListener& l) { l.OnCancel(); });
 }
 
-void ExpressBannerAd::ReportDislikeSelected(int index) {
-    const auto& reasons = DislikeReasons();
+void ExpressBannerAd::ReportDislikeSelected(int index, bool chinese) {
+    const auto& reasons = DislikeReasons(chinese);
     const std::string reason =
         index >= 0 && index < static_cast<int>(reasons.size()) ? reasons[index] : std::string();
     Deliver(dislike_, [index, reason](DislikeListener& l) { l.OnSelected(index, reason, false); });

@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/i18n/device_language.hpp"
 #include "platform/sdk/ads/ad_sdk.hpp"
 #include "platform/sdk/ads/demo/demo_banner_view.hpp"
 #include "platform/sdk/ads/demo/demo_reward_video_view.hpp"
+#include "platform/sdk/ads/demo/demo_splash_view.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/ui_factory.hpp"
 #include "tests/platform/sdk/ads/demo/demo_ads_fixture.hpp"
 #include "tests/platform/sdk/ads/recording_listener.hpp"
@@ -53,6 +56,20 @@ class DemoAdViewsTest : public DemoAdsFixture {
         Step(2);
         listener->events.clear();
         return ad;
+    }
+    // A banner as the game asks for one on a 393 x 873 phone (at its pixel ratio): as wide as
+    // the screen, 60 : 250.
+    std::shared_ptr<platform::ExpressBannerAd> ShowPhoneBanner() {
+        const int width = static_cast<int>(393 * 2.75f), height = static_cast<int>(873 * 2.75f);
+        backend.SetScreen({width,
+                           height,
+                           2.75f * 160,
+                           {0, 0, static_cast<float>(width), static_cast<float>(height)}});
+        Step();
+        AdRequest request;
+        request.expressWidth = 393;
+        request.expressHeight = 94;
+        return ShowBanner(request);
     }
     // Every text the frame draws.
     std::vector<std::string> DrawnTexts() const {
@@ -259,9 +276,14 @@ TEST_F(DemoAdViewsTest, AFailedBannerLoadLetsTheBandGo) {
 }
 
 TEST_F(DemoAdViewsTest, ATapOnAFullScreenVideoOverTheBannerIsNoBannerClick) {
-    const auto banner = ShowBanner({});
+    const auto banner = ShowPhoneBanner();
     ASSERT_NE(banner, nullptr);
     const platform::Vec2 onBanner = BoundsOf("DemoBannerAd")->Center();
+    TapAt(onBanner);
+    Step(2);
+    ASSERT_EQ(std::count(listener->events.begin(), listener->events.end(), "OnAdClicked"), 1)
+        << "a tap on the banner alone is a click";
+    listener->events.clear();
     AdSdk::CreateAdLoader().LoadFullScreenVideoAd(AdRequest{}, listener, true);
     RunFor(script().loadSeconds + 0.1);
     ASSERT_NE(listener->fullScreen, nullptr);
@@ -271,6 +293,60 @@ TEST_F(DemoAdViewsTest, ATapOnAFullScreenVideoOverTheBannerIsNoBannerClick) {
     TapAt(onBanner);
     Step(2);
     EXPECT_EQ(std::count(listener->events.begin(), listener->events.end(), "OnAdClicked"), 0);
+}
+
+// The banner lies beside the game's area, under the game: a modal's dimming, drawn over
+// the whole screen, is drawn over the banner too and takes the taps on it. Full-screen ads
+// stay above both.
+TEST_F(DemoAdViewsTest, TheGamesModalDimmingCoversTheBannerAndTakesItsTaps) {
+    const auto banner = ShowPhoneBanner();
+    ASSERT_NE(banner, nullptr);
+    platform::Image* dimming =
+        platform::ui::CreatePanel(*world, nullptr, "Dimming", {1080, 1920}, {0, 0, 0, 0.5f}, 0);
+    dimming->fillsScreen = true;
+    Step();
+    const auto drawnAt = [this](const auto& isIt) {
+        const auto& commands = world->drawList().commands;
+        for (std::size_t i = 0; i < commands.size(); ++i)
+            if (isIt(commands[i])) return static_cast<long>(i);
+        return -1L;
+    };
+    const long bannerAt = drawnAt([](const platform::DrawCommand& c) {
+        return c.kind == platform::DrawKind::Text && c.source == "DEMO AD";
+    });
+    const long dimmingAt = drawnAt([](const platform::DrawCommand& c) {
+        return c.kind == platform::DrawKind::Rect && c.overBars && c.color.a == 0.5f;
+    });
+    ASSERT_GE(bannerAt, 0);
+    ASSERT_GE(dimmingAt, 0);
+    EXPECT_LT(bannerAt, dimmingAt) << "the banner is drawn under the dimming";
+
+    const platform::Vec2 onBanner = BoundsOf("DemoBannerAd")->Center();
+    TapAt(onBanner);
+    Step(2);
+    EXPECT_EQ(std::count(listener->events.begin(), listener->events.end(), "OnAdClicked"), 0);
+
+    dimming->gameObject().SetActive(false);
+    TapAt(onBanner);
+    Step(2);
+    EXPECT_EQ(std::count(listener->events.begin(), listener->events.end(), "OnAdClicked"), 1);
+
+    // A full-screen video goes over the banner and the game alike.
+    AdSdk::CreateAdLoader().LoadFullScreenVideoAd(AdRequest{}, listener, true);
+    RunFor(script().loadSeconds + 0.1);
+    ASSERT_NE(listener->fullScreen, nullptr);
+    listener->fullScreen->Show();
+    Step(2);
+    dimming->gameObject().SetActive(true);
+    Step();
+    const long videoAt = drawnAt([](const platform::DrawCommand& c) {
+        return c.kind == platform::DrawKind::Rect && c.overBars &&
+               c.color == platform::Color::Hex(0x101218);
+    });
+    ASSERT_GE(videoAt, 0);
+    EXPECT_GT(videoAt, drawnAt([](const platform::DrawCommand& c) {
+                  return c.kind == platform::DrawKind::Rect && c.overBars && c.color.a == 0.5f;
+              }));
 }
 
 TEST_F(DemoAdViewsTest, BannerCloseMarkOpensTheDislikeDialogAndAReasonRemovesTheBanner) {
@@ -328,6 +404,65 @@ TEST_F(DemoAdViewsTest, SplashSkipButtonCountsDownAndClosesIt) {
               (std::vector<std::string>{"OnSplashLoadSuccess", "OnSplashRenderSuccess",
                                         "OnAdWillShow", "OnAdDidShow", "OnAdClose 1"}));
     EXPECT_FALSE(Exists("DemoSplashAd"));
+}
+
+// The ads' words follow the game's language (here the device's, as no localization service
+// runs): the splash's skip button, call to action, product and badge, in Chinese or English.
+TEST_F(DemoAdViewsTest, TheSplashSpeaksTheGamesLanguage) {
+    struct Case {
+        const char* device;
+        const char* skip;
+        const char* badge;
+        bool chineseTitle;
+    };
+    const Case cases[] = {{"zh-CN", "跳过", "演示广告", true}, {"en-US", "Skip", "DEMO AD", false}};
+    struct DeviceLanguageBack {
+        ~DeviceLanguageBack() { platform::SetDeviceLanguage(""); }
+    } back;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        platform::SetDeviceLanguage(c.device);
+        listener->splash = nullptr;
+        AdSdk::CreateAdLoader().LoadSplashAd(AdRequest{}, listener, 3500, true);
+        RunFor(script().loadSeconds + 0.1);
+        ASSERT_NE(listener->splash, nullptr);
+        listener->splash->Show();
+        Step();
+        const auto skip = world->Find("DemoAdSkipButton")->ComponentAt(0)->ShownText();
+        ASSERT_TRUE(skip.has_value());
+        EXPECT_EQ(skip->rfind(c.skip, 0), 0u) << *skip;
+        const std::vector<std::string> texts = DrawnTexts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.badge), texts.end());
+        const std::string title = world->Find("DemoSplashAd")
+                                      ->GetComponent<platform::DemoSplashView>()
+                                      ->ShownText()
+                                      .value_or("");
+        // Chinese characters start with UTF-8 lead bytes from 0xe4 up.
+        const bool chineseTitle = std::any_of(title.begin(), title.end(), [](char ch) {
+            return static_cast<unsigned char>(ch) >= 0xe4;
+        });
+        EXPECT_EQ(chineseTitle, c.chineseTitle) << title;
+        ASSERT_TRUE(Tap("DemoAdSkipButton"));
+        Step();
+        listener->splash->Dispose();
+    }
+}
+
+// On the network's own timings (no script), a splash asked for is on screen within half a
+// second: a new player does not wait for it before signing in.
+TEST_F(DemoAdViewsTest, OnItsDefaultsTheNetworkHasASplashOnScreenWithinHalfASecond) {
+    script() = platform::DemoAdScript{};
+    AdSdk::CreateAdLoader().LoadSplashAd(AdRequest{}, listener, 3500, true);
+    double waited = 0;
+    while (!listener->splash && waited < 2) {
+        Step();
+        waited += FrameSeconds;
+    }
+    ASSERT_NE(listener->splash, nullptr);
+    listener->splash->Show();
+    Step();
+    EXPECT_TRUE(Exists("DemoSplashAd"));
+    EXPECT_LE(waited + FrameSeconds, 0.5);
 }
 
 TEST_F(DemoAdViewsTest, FullScreenCallToActionReportsAClickAndAPretendDownload) {
