@@ -4,6 +4,7 @@
 #include "core/level_factory.hpp"
 #include "core/level_prefab_register.hpp"
 #include "platform/tween/invoke.hpp"
+#include "ui/level_entrance.hpp"
 #include "ui/ui_manager.hpp"
 
 void LevelManager::Awake() {
@@ -35,6 +36,7 @@ void LevelManager::LoadLevel(int levelNumber) {
     }
     currentLevel = LevelFactory::CreateLevelInstance(levelNumber, ui->levelTransform.get());
     if (!currentLevel) return;
+    currentLevel->AddComponent<LevelEntrance>();
 
     platform::Invoke(this, TextUpdateDelay, [levelNumber](LevelManager&) {
         UIManager* screen = UIManager::Instance();

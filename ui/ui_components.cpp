@@ -14,6 +14,7 @@
 #include "platform/ui/ui_animation.hpp"
 #include "platform/ui/view.hpp"
 #include "ui/button_vfx.hpp"
+#include "ui/celebration_burst.hpp"
 #include "ui/coin_pool.hpp"
 #include "ui/coin_tween.hpp"
 #include "ui/level_page_controller.hpp"
@@ -150,6 +151,12 @@ void RegisterUiComponents() {
     Registry::Component<SafeArea>("SafeArea")
         .Field("safeArea", &SafeArea::safeArea)
         .Method("ApplySafeArea", &SafeArea::ApplySafeArea);
+    Registry::Component<CelebrationBurst>("CelebrationBurst")
+        .Field("pieces", &CelebrationBurst::pieces)
+        .Field("count", &CelebrationBurst::count)
+        .Field("seconds", &CelebrationBurst::seconds)
+        .Field("distance", &CelebrationBurst::distance)
+        .Field("pieceSize", &CelebrationBurst::pieceSize);
     Registry::Component<RotateObject>("RotateObject")
         .Field("rot", &RotateObject::rot)
         .Field("time", &RotateObject::time)

@@ -20,12 +20,14 @@
 #include "platform/sdk/analytics/analytics_sdk.hpp"
 #include "platform/sdk/analytics/demo_analytics.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/group_effect.hpp"
 #include "platform/ui/popups.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/toggle.hpp"
 #include "platform/ui/ui_animation.hpp"
 #include "platform/ui/view.hpp"
 #include "tests/support/reward_scene_fixture.hpp"
+#include "ui/level_entrance.hpp"
 #include "ui/ui_manager.hpp"
 
 namespace {
@@ -181,6 +183,59 @@ TEST_F(PlaySceneFlowTest, TheClosingPageShowsNoSkipNorHintAndALabelOfItsOwn) {
         EXPECT_EQ(label(), c.levelOneLabel);
         EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
     }
+}
+
+// The first seconds of a level: the scene fades in as the play area shows (the riddle's
+// title of level 1 still waits its delay), and again each time the play area comes back.
+TEST_F(PlaySceneFlowTest, ALevelFadesInEachTimeThePlayAreaShowsIt) {
+    Load();
+    ui->playButton->Click();
+    const auto alpha = [this] { return Level() ? platform::GroupStateOf(*Level()).alpha : -1.0f; };
+    ASSERT_NE(Level(), nullptr);
+    RunFor(UIManager::ModeSwitchDelay + 0.05);
+    ASSERT_TRUE(Level()->activeInHierarchy());
+    const float early = alpha();
+    EXPECT_GT(early, 0.0f);
+    EXPECT_LT(early, 0.6f);
+    RunFor(LevelEntrance::Seconds / 2);
+    EXPECT_GT(alpha(), early);
+    EXPECT_LT(alpha(), 1.0f);
+    RunFor(LevelEntrance::Seconds);
+    EXPECT_FLOAT_EQ(alpha(), 1.0f);
+
+    ui->homeButton->Click();
+    RunFor(1.0);
+    ui->playButton->Click();
+    RunFor(UIManager::ModeSwitchDelay + 0.05);
+    EXPECT_LT(alpha(), 0.6f) << "the entrance plays again";
+    RunFor(LevelEntrance::Seconds + 0.1);
+    EXPECT_FLOAT_EQ(alpha(), 1.0f);
+}
+
+// A correct answer is celebrated from the correct mark: a burst of pieces flies out at once,
+// with the success haptic and the "correct" sound, and is over soon after the success view
+// opens.
+TEST_F(PlaySceneFlowTest, ACorrectAnswerThrowsABurstFromTheMarkBeforeTheSuccessView) {
+    Load();
+    Play();
+    const auto pieces = [this] {
+        int n = 0;
+        world->VisitObjects([&n](platform::GameObject* o) {
+            n += o->name().rfind("CelebrationPiece", 0) == 0 && o->activeInHierarchy();
+            return true;
+        });
+        return n;
+    };
+    EXPECT_EQ(pieces(), 0);
+    LevelOnScreen()->OnCorrectAnswer(Level());
+    Step(2);
+    EXPECT_GT(pieces(), 8);
+    EXPECT_EQ(OneShots("correct"), 1);
+    EXPECT_FALSE(ui->successView->IsVisible());
+    RunFor(LevelBase::CorrectMarkSeconds);
+    EXPECT_TRUE(ui->successView->IsVisible());
+    RunFor(0.5);
+    EXPECT_EQ(pieces(), 0);
 }
 
 TEST_F(PlaySceneFlowTest, TheCorrectAnswerOpensTheSuccessViewAndNextEntersLevelTwo) {
