@@ -130,8 +130,14 @@ for (const phone of PHONE_SIZES) {
     const clear = await bannerBrightness(page);
     assert.ok(dimmedByPopup < clear * 0.8, `the banner is dimmed under the popup: ${dimmedByPopup} against ${clear}`);
 
-    // The right answer: the success view; Next opens level 2.
+    // The right answer: a burst from the correct mark, then the success view; Next opens
+    // level 2.
     await drag(center(box.rect));
+    await shown(page, 'CelebrationPiece0');
+    assert.equal(await page.evaluate(() => game.find('SuccessView/Card').some((o) => o.active)), false,
+      'the celebration comes before the success card');
+    await frames(page, 12);
+    await screenshot(page, `layout-${size}-celebration.png`);
     await shown(page, 'SuccessView/Card/NextButton');
     await frames(page, 40);
     await nothingUnderTheBanner(page, 'success');
