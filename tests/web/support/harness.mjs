@@ -386,7 +386,8 @@ export const titleShows = (page, text) =>
 // Waits for level `level`'s correct mark and then the success view; returns the summary the
 // success view shows.
 export async function solved(page, level) {
-  await shown(page, `Level${level}/CorrectMark`);
+  // The mark may be out of sight already: the play view goes once the success view opens.
+  await until(page, (l) => game.find(`Level${l}/CorrectMark`).length > 0, level, 10000);
   await shown(page, 'SuccessView/Card/NextButton');
   return (await findOne(page, 'SuccessView/Card/Summary')).text;
 }
