@@ -162,6 +162,7 @@ TEST_F(PlaySceneFlowTest, TheClosingPageShowsNoSkipNorHintAndALabelOfItsOwn) {
         };
         if (way == "next after the last riddle") {
             EXPECT_TRUE(riddleControlsShown());
+            ASSERT_NE(LevelOnScreen(), nullptr);
             LevelOnScreen()->OnCorrectAnswer(Level());
             RunFor(1.5);
             ASSERT_TRUE(ui->successView->IsVisible());
