@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/plain_call.hpp"
 #include "platform/data/value_type.hpp"
 
 namespace platform {
@@ -18,7 +18,7 @@ struct FieldInfo {
     const ValueType* type = nullptr;
     // The field inside an instance. `self` is the Component* for component types, the struct
     // itself for struct types.
-    std::function<void*(void* self)> address;
+    PlainCall<void*(void* self)> address;
 };
 
 enum class TypeKind { Component, Struct, Enum };
@@ -39,7 +39,7 @@ class TypeInfo {
     bool IsA(const TypeInfo& other) const;
     // A new instance of a component type; nullptr for an abstract one.
     std::unique_ptr<Component> Create() const { return create_ ? create_() : nullptr; }
-    bool CanCreate() const { return static_cast<bool>(create_); }
+    bool CanCreate() const { return create_ != nullptr; }
 
     // Fields and methods of this type or, failing that, of its bases; nullptr when none.
     std::shared_ptr<const FieldInfo> FindField(std::string_view name) const;
@@ -60,7 +60,7 @@ class TypeInfo {
     std::type_index type_;
     TypeKind kind_;
     std::type_index base_ = std::type_index(typeid(void));
-    std::function<std::unique_ptr<Component>()> create_;
+    std::unique_ptr<Component> (*create_)() = nullptr;
     std::vector<std::shared_ptr<const FieldInfo>> fields_;
     std::vector<std::shared_ptr<const MethodInfo>> methods_;
     std::vector<std::pair<std::string, long long>> enumValues_;

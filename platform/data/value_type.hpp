@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/data/plain_call.hpp"
 #include "platform/engine/color.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/event.hpp"
@@ -83,7 +84,7 @@ const ValueType& ValueTypeOf();
 struct MethodInfo {
     std::string name;
     ArgKind argument = ArgKind::None;
-    std::function<void(Component& target, const Argument& argument)> invoke;
+    PlainCall<void(Component& target, const Argument& argument)> invoke;
 };
 
 namespace detail {
