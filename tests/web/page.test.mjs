@@ -8,6 +8,8 @@ import { after, before, test } from 'node:test';
 import { PHONE, findOne, openGame, phonePage, record, repoRoot, screenshot, setHidden, sharedBrowser, until } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
+// Bytes gzip -9 of the wasm, scripts, page and style a first visit downloads, at most.
+const CODE_GZIP_BUDGET = 280 * 1024;
 
 test('the page loads, draws its first frame and hides the loading bar', async () => {
   const { context, page, problems } = await phonePage(shared.browser);
@@ -41,6 +43,13 @@ test('the page loads, draws its first frame and hides the loading bar', async ()
   }
   record('download', { gzipTotal: total, files });
   assert.ok(Object.keys(files).some((name) => name.endsWith('.wasm')));
+  // The code a first visit downloads stays within what the build has reached (the goal is
+  // 150 KB; the room above today's figure is for the riddles still to come).
+  const code = Object.entries(files)
+    .filter(([name]) => /\.(wasm|js|html|css)$/.test(name) || name === '/')
+    .reduce((sum, [, file]) => sum + file.gzip, 0);
+  console.log(`first visit: code ${code} bytes gzip, everything ${total} bytes gzip`);
+  assert.ok(code <= CODE_GZIP_BUDGET, `code ${code} bytes gzip, budget ${CODE_GZIP_BUDGET}`);
   assert.deepEqual(problems, []);
   await context.close();
 });
