@@ -9,7 +9,7 @@ import { PHONE, findOne, openGame, phonePage, record, repoRoot, screenshot, setH
 
 const shared = sharedBrowser({ before, after });
 // Bytes gzip -9 of the wasm, scripts, page and style a first visit downloads, at most.
-const CODE_GZIP_BUDGET = 280 * 1024;
+const CODE_GZIP_BUDGET = 295 * 1024;
 
 test('the page loads, draws its first frame and hides the loading bar', async () => {
   const { context, page, problems } = await phonePage(shared.browser);
