@@ -42,7 +42,10 @@ void DropQuery::OnDisable() {
 
 void DropQuery::HandleRelease(const Finger& finger) {
     if (!IsActiveAndEnabled()) return;
-    if (GameObject* target = TargetAt(finger.worldPosition)) onDropped.Invoke(target);
+    if (GameObject* target = TargetAt(finger.worldPosition))
+        onDropped.Invoke(target);
+    else
+        onMissed.Invoke();
 }
 
 }  // namespace platform

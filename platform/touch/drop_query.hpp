@@ -18,8 +18,9 @@ class TouchSelectable;
 // the finger, leaving out the object itself and its children, and raises onDropped with it
 // before the selectable's onDeselected of the same release. A cancelled finger drops nothing.
 //
-// Switch it off with SetEnabled(false): releases then find nothing, like a release over empty
-// space.
+// A release over no drop spot raises onMissed instead (a dragged object let go in the wrong
+// place). Switch it off with SetEnabled(false): releases then raise neither, so several queries
+// with different tags on one object can take turns.
 class DropQuery : public Component {
   public:
     // Only objects with this tag are drop spots (others are looked through); empty (default):
@@ -28,6 +29,8 @@ class DropQuery : public Component {
 
     // The object dropped on, alive when the notification starts.
     Event<GameObject*> onDropped;
+    // Released over no drop spot, at the same moment onDropped would have been raised.
+    Event<> onMissed;
 
     // The drop spot for this object under the point (world units), or nullptr.
     GameObject* TargetAt(Vec3 worldPoint) const;

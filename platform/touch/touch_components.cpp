@@ -78,6 +78,7 @@ void RegisterTouchComponents() {
     Registry::Component<DropQuery>("DropQuery")
         .Field("requiredTag", &DropQuery::requiredTag)
         .Field("onDropped", &DropQuery::onDropped)
+        .Field("onMissed", &DropQuery::onMissed)
         .Method("SetEnabled", &Component::SetEnabled);
     Registry::Component<RevertMotion>("RevertMotion")
         .Field("damping", &RevertMotion::damping)

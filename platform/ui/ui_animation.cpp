@@ -29,6 +29,7 @@ float UiAnimation::Strength() const {
 void UiAnimation::Play() {
     // An endless loop is decoration; a player who asked for less motion gets it at rest.
     if (loops < 0 && world().Screen().reduceMotion) return;
+    if (!restartWhilePlaying && IsPlaying()) return;
     GameObject& object = gameObject();
     if (posed_) {
         tween_.Kill();
@@ -51,6 +52,7 @@ void UiAnimation::Play() {
                      Rest();
                      onFinished.Invoke();
                  });
+    onStarted.Invoke();
 }
 
 void UiAnimation::Stop() {

@@ -19,8 +19,9 @@ enum class UiAnimationKind {
 // in real time. It always ends where it started: the object's scale (and, for a shake, its
 // place) at rest is taken when a play starts from rest and put back at the end, when
 // stopped, and when the object is disabled. Playing again while playing starts over from the
-// same rest, so repeated plays never drift. The shake moves the RectTransform's animation
-// offset when there is one, else the local position.
+// same rest, so repeated plays never drift; with restartWhilePlaying off, the play under way
+// runs on instead (for callers that ask every frame). The shake moves the RectTransform's
+// animation offset when there is one, else the local position.
 class UiAnimation : public Component {
   public:
     UiAnimationKind kind = UiAnimationKind::PunchScale;
@@ -34,10 +35,14 @@ class UiAnimation : public Component {
     int loops = 1;
     // Play every time the object becomes active. Default false.
     bool playOnEnable = false;
+    // A play request while playing starts over (true, default) or is ignored (false).
+    bool restartWhilePlaying = true;
+    // Fired when a play starts (also when it starts over).
+    Event<> onStarted;
     // Fired when a play ends by itself (not when stopped).
     Event<> onFinished;
 
-    // Starts the animation from its beginning.
+    // Starts the animation from its beginning (see restartWhilePlaying).
     void Play();
     // Plays it from the beginning, forward (the same as Play; the name scenes use).
     void PlayForward() { Play(); }

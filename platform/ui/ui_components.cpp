@@ -165,6 +165,8 @@ void RegisterUiComponents() {
         .Field("strength", &UiAnimation::strength)
         .Field("loops", &UiAnimation::loops)
         .Field("playOnEnable", &UiAnimation::playOnEnable)
+        .Field("restartWhilePlaying", &UiAnimation::restartWhilePlaying)
+        .Field("onStarted", &UiAnimation::onStarted)
         .Field("onFinished", &UiAnimation::onFinished)
         .Method("Play", &UiAnimation::Play)
         .Method("PlayForward", &UiAnimation::PlayForward)

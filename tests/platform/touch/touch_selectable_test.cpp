@@ -32,6 +32,7 @@ class DragAndDropTest : public TouchFixture {
         selectable->onDeselected.AddListener([this] { events.push_back("deselected"); });
         drop->onDropped.AddListener(
             [this](GameObject* target) { events.push_back("dropped on " + target->name()); });
+        drop->onMissed.AddListener([this] { events.push_back("missed"); });
         Step();  // starts the components
     }
 
@@ -70,7 +71,7 @@ TEST_F(DragAndDropTest, DropLooksForSpotsUnderTheFingerOnly) {
     const Case cases[] = {
         {"over the spot", true, "", {"selected", "dropped on Front", "deselected"}},
         {"over the spot, tag wanted", true, "Spot", {"selected", "dropped on Back", "deselected"}},
-        {"tag nobody has", true, "Nope", {"selected", "deselected"}},
+        {"tag nobody has", true, "Nope", {"selected", "missed", "deselected"}},
         {"query switched off", false, "", {"selected", "deselected"}},
     };
     // Back carries the tag, Front (drawn over it) does not.
@@ -90,10 +91,49 @@ TEST_F(DragAndDropTest, DropLooksForSpotsUnderTheFingerOnly) {
     // finger: nothing to drop on.
     Box("Handle", {0, 0}, {50, 50}, item)->SetPosition({220, 220});
     events.clear();
+    drop->SetEnabled(true);
     drop->requiredTag = "";
     item->SetPosition({200, 200});
     DragItem({200, 200}, {500, 1500});
-    EXPECT_EQ(events, (std::vector<std::string>{"selected", "deselected"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"selected", "missed", "deselected"}));
+}
+
+// Two queries on one item, one switched on at a time, make a two-step combination: the first
+// spot switches the second query on. The release that switches it on is not the second
+// query's, and a switched-off query misses nothing.
+TEST_F(DragAndDropTest, QueriesThatTakeTurnsHearOnlyTheReleasesAfterTheirTurnBegins) {
+    GameObject* striker = Box("Striker", {800, 800});
+    striker->SetTag("Striker");
+    GameObject* wick = Box("Wick", {800, 1400});
+    wick->SetTag("Wick");
+    drop->requiredTag = "Striker";
+    auto* second = item->AddComponent<DropQuery>();
+    second->requiredTag = "Wick";
+    second->SetEnabled(false);
+    second->onDropped.AddListener(
+        [this](GameObject* target) { events.push_back("second dropped on " + target->name()); });
+    second->onMissed.AddListener([this] { events.push_back("second missed"); });
+    drop->onDropped.AddListener([this, second](GameObject*) {
+        drop->SetEnabled(false);
+        second->SetEnabled(true);
+    });
+    Step();
+
+    // Each drag starts from the item's home, clear of the spots.
+    for (Vec2 to : {Vec2{800, 1400},     // the wick first: the first query's turn
+                    Vec2{800, 800},      // the striker: the turn passes
+                    Vec2{300, 1000},     // nowhere
+                    Vec2{800, 800},      // the striker again: not the second query's spot
+                    Vec2{800, 1400}}) {  // the wick
+        item->SetPosition({200, 200});
+        DragItem({200, 200}, to);
+    }
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"selected", "missed", "deselected",              //
+                                        "selected", "dropped on Striker", "deselected",  //
+                                        "selected", "second missed", "deselected",       //
+                                        "selected", "second missed", "deselected",       //
+                                        "selected", "second dropped on Wick", "deselected"}));
 }
 
 TEST_F(DragAndDropTest, ACancelledFingerDeselectsWithoutDropping) {

@@ -103,4 +103,29 @@ TEST_F(UiAnimationTest, WithReducedMotionOnlyEndlessLoopsHoldStill) {
     EXPECT_EQ(finished, 1);
 }
 
+// A caller that asks for the play every frame (as long as a condition holds): by default each
+// request starts over, so the play never ends; with restartWhilePlaying off the play under way
+// runs to its end, and a request after the end starts the next one.
+TEST_F(UiAnimationTest, RequestsEveryFrameEndThePlayOnlyWhenItRunsOn) {
+    for (bool restart : {true, false}) {
+        SCOPED_TRACE(restart ? "restarting" : "running on");
+        finished = 0;
+        UiAnimation* animation = Make(UiAnimationKind::Pulse);
+        animation->duration = 0.5f;
+        animation->restartWhilePlaying = restart;
+        int started = 0;
+        animation->onStarted.AddListener([&started] { ++started; });
+        const Vec3 rest = animation->gameObject().localScale();
+        for (int frame = 0; frame < 36; ++frame) {  // 0.6 s
+            animation->PlayForward();
+            Step();
+        }
+        EXPECT_EQ(finished, restart ? 0 : 1);
+        EXPECT_EQ(started, restart ? 36 : 2) << "the request after the end starts a new play";
+        animation->Stop();
+        EXPECT_EQ(animation->gameObject().localScale(), rest);
+        world->Destroy(&animation->gameObject());
+    }
+}
+
 }  // namespace
