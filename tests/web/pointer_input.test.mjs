@@ -141,3 +141,48 @@ test('on a desktop, the mouse wheel pinches where the pointer is, as the page ex
   await until(page, () => game.find('Fingers')[0].text.startsWith('Fingers: 0'));
   await context.close();
 });
+
+test('on a desktop, Shift-clicks pin fingers down, the mouse adds one more, and a click on a pin lifts it', async () => {
+  const context = await shared.browser.newContext({ viewport: { width: 1000, height: 900 } });
+  const page = await context.newPage();
+  await openGame(page, shared.url, { scene: 'WebTest' });
+  await page.click('#keys summary');
+  assert.match(await page.textContent('#keys'), /Shift-click\s*pin a finger down there/);
+  await page.click('#keys summary');
+  const fingers = (pattern) => until(page, (source) => {
+    const text = game.find('Fingers')[0].text;
+    return new RegExp(source).test(text) && text;
+  }, pattern.source);
+  const pins = () => page.locator('.pinned-finger').count();
+
+  const [a, b, c] = await freePoints(page, 3, 120);
+  await page.keyboard.down('Shift');
+  await page.mouse.click(a.x, a.y);
+  await page.keyboard.up('Shift');
+  await fingers(/^Fingers: 1 \[0\]/);
+  await page.keyboard.down('Control');
+  await page.mouse.click(b.x, b.y);
+  await page.keyboard.up('Control');
+  await fingers(/^Fingers: 2 \[0 1\]/);
+  assert.equal(await pins(), 2);
+  // The button is up again, and both pinned fingers stay down; the mouse presses a third.
+  await page.mouse.move(c.x, c.y);
+  await page.mouse.down();
+  await fingers(/^Fingers: 3 \[0 1 2\]/);
+  await page.mouse.up();
+  await fingers(/^Fingers: 2 \[0 1\]/);
+  // A plain click beside the first pin (within its marker) lifts it and is no finger itself.
+  await page.mouse.click(a.x + 10, a.y - 10);
+  await fingers(/^Fingers: 1 \[1\]/);
+  assert.equal(await pins(), 1);
+  await page.mouse.click(b.x, b.y);
+  await fingers(/^Fingers: 0/);
+  assert.equal(await pins(), 0);
+  // Clicks away from any pin are ordinary clicks again.
+  await page.mouse.move(c.x, c.y);
+  await page.mouse.down();
+  await fingers(/^Fingers: 1 \[0\]/);
+  await page.mouse.up();
+  await fingers(/^Fingers: 0/);
+  await context.close();
+});

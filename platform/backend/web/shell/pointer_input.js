@@ -14,6 +14,10 @@ export const WHEEL_PINCH_SPREAD = 60;   // CSS pixels between the stand-in finge
 export const WHEEL_PINCH_STEP = 1.1;    // spread factor per notch (100 pixels of wheel)
 export const WHEEL_PINCH_REST_MS = 250; // the pinch ends this long after the last wheel event
 const WHEEL_PINCH_LIMITS = [0.1, 10];   // the spread stays within these factors of the start
+// Nor can one mouse hold three fingers down, so a click with Shift (or Ctrl) held pins a
+// finger: it goes down where the click was and stays down when the button comes up, marked on
+// the page, until a click on it lifts it. Pin two and press with the mouse for three at once.
+export const PIN_RADIUS = 30;           // CSS pixels around a pin in which a click lifts it
 const WHEEL_LINE_PIXELS = 33;           // wheel deltas given in lines or pages, as pixels
 const WHEEL_PAGE_PIXELS = 800;
 
@@ -44,6 +48,8 @@ export class PointerInput {
     // Not passive: the page must not scroll or zoom under a wheel pinch.
     canvas.addEventListener('wheel', (e) => this.wheel(e), { passive: false });
     this.pinch = null;  // the wheel pinch under way: {ids, centre, factor, timer}
+    this.pins = [];     // pinned fingers: {key, id, clientX, clientY, marker}
+    this.pinSerial = 0;
     document.addEventListener('gesturestart', (e) => e.preventDefault());
   }
 
@@ -66,6 +72,13 @@ export class PointerInput {
   down(e) {
     e.preventDefault();
     if (this.fingers.has(e.pointerId)) return;
+    // The mouse's clicks that pin or lift a pin are not fingers of their own: their moves and
+    // release find no finger and are dropped.
+    if (e.pointerType === 'mouse') {
+      const pin = this.pinAt(e.clientX, e.clientY);
+      if (pin) return this.unpin(pin, PHASE_UP);
+      if (e.shiftKey || e.ctrlKey) return this.pin(e);
+    }
     const id = this.claimId(e.pointerId);
     try {
       this.canvas.setPointerCapture(e.pointerId);
@@ -125,8 +138,34 @@ export class PointerInput {
     this.pinch = null;
   }
 
+  pinAt(clientX, clientY) {
+    return this.pins.find((p) => Math.hypot(p.clientX - clientX, p.clientY - clientY) <= PIN_RADIUS);
+  }
+
+  pin(e) {
+    const key = `pin-${++this.pinSerial}`;
+    const id = this.claimId(key);
+    const marker = document.createElement('div');
+    marker.className = 'pinned-finger';
+    marker.style.left = `${e.clientX}px`;
+    marker.style.top = `${e.clientY}px`;
+    document.body.append(marker);
+    this.pins.push({ key, id, clientX: e.clientX, clientY: e.clientY, marker });
+    const [x, y] = this.position(e);
+    this.send(id, PHASE_DOWN, x, y);
+  }
+
+  unpin(pin, phase) {
+    this.pins = this.pins.filter((p) => p !== pin);
+    pin.marker.remove();
+    this.fingers.delete(pin.key);
+    const [x, y] = this.position(pin);
+    this.send(pin.id, phase, x, y);
+  }
+
   // Fingers still down when the page is hidden never see their up event.
   cancelAll() {
+    for (const pin of [...this.pins]) this.unpin(pin, PHASE_CANCEL);
     this.endPinch(PHASE_CANCEL);
     for (const [pointerId, id] of this.fingers) {
       this.fingers.delete(pointerId);
