@@ -22,6 +22,7 @@
 #include "levels/level23.hpp"
 #include "levels/level24.hpp"
 #include "levels/level25.hpp"
+#include "levels/level26.hpp"
 #include "levels/level3.hpp"
 #include "levels/level4.hpp"
 #include "levels/level5.hpp"
@@ -159,6 +160,7 @@ void RegisterLevelComponents() {
         .Base<LevelBase>()
         .Field("ship", &Level25::ship)
         .Method("isHoldOn", &Level25::isHoldOn);
+    Registry::Component<Level26>("Level26").Base<LevelBase>();
 
     Registry::Component<DragDistance>("DragDistance").Field("onDragged", &DragDistance::onDragged);
     Registry::Component<DragItem>("DragItem").Field("level", &DragItem::level);

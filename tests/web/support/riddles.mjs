@@ -201,4 +201,10 @@ export const solveRiddle = {
     await shown(page, 'Level25/Wind');
     await touch(cdp, 'touchEnd', [{ id: 1, ...cloud }]);
   },
+  // The ice into the hot cocoa first; the thawed coin into the gumball machine.
+  26: async ({ page, cdp }) => {
+    await drag(cdp, center(await settled(page, 'Level26/Ice')), center(await settled(page, 'Level26/Mug')));
+    await shown(page, 'Level26/Ice/Poses/Coin');
+    await drag(cdp, center(await settled(page, 'Level26/Ice')), center(await settled(page, 'Level26/MachineSlot/Machine')));
+  },
 };
