@@ -23,6 +23,7 @@
 #include "levels/level24.hpp"
 #include "levels/level25.hpp"
 #include "levels/level26.hpp"
+#include "levels/level27.hpp"
 #include "levels/level3.hpp"
 #include "levels/level4.hpp"
 #include "levels/level5.hpp"
@@ -161,6 +162,12 @@ void RegisterLevelComponents() {
         .Field("ship", &Level25::ship)
         .Method("isHoldOn", &Level25::isHoldOn);
     Registry::Component<Level26>("Level26").Base<LevelBase>();
+    Registry::Component<Level27>("Level27")
+        .Base<LevelBase>()
+        .Field("animator", &Level27::animator)
+        .Method("isHeldValue1", &Level27::isHeldValue1)
+        .Method("isHeldValue2", &Level27::isHeldValue2)
+        .Method("isHeldValue3", &Level27::isHeldValue3);
 
     Registry::Component<DragDistance>("DragDistance").Field("onDragged", &DragDistance::onDragged);
     Registry::Component<DragItem>("DragItem").Field("level", &DragItem::level);

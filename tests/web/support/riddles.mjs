@@ -207,4 +207,12 @@ export const solveRiddle = {
     await shown(page, 'Level26/Ice/Poses/Coin');
     await drag(cdp, center(await settled(page, 'Level26/Ice')), center(await settled(page, 'Level26/MachineSlot/Machine')));
   },
+  // Three fingers at once, one on each kitten, until they are asleep.
+  27: async ({ page, cdp }) => {
+    const points = [];
+    for (let i = 1; i <= 3; i++) points.push(center(await settled(page, `Level27/Basket/Kitten${i}/Waker`)));
+    await touch(cdp, 'touchStart', points.map((p, i) => ({ id: 10 + i, ...p })));
+    await until(page, () => [1, 2, 3].every((i) => game.find(`Level27/Basket/Kitten${i}/Picture/Poses/Asleep`)[0]?.active));
+    await touch(cdp, 'touchEnd', []);
+  },
 };

@@ -1,0 +1,77 @@
+// Level 27 as a player plays it: "put the kittens to sleep". One kitten stroked alone is kept
+// awake by the other two (the wrong mark); all three held at once fall asleep. On a phone with
+// one finger and then three real touch points at once, in English, and on a desktop with the
+// mouse and two pinned fingers (Shift-click), in Chinese.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import {
+  DESKTOP, awkwardControls, center, frames, noErrors, phonePage, playLevel, screenshot, settled, sharedBrowser,
+  shown, solved, titleShows, touch, until,
+} from './support/harness.mjs';
+import { solveRiddle } from './support/riddles.mjs';
+
+const shared = sharedBrowser({ before, after });
+const KITTENS = [1, 2, 3].map((i) => `Level27/Basket/Kitten${i}/Waker`);
+const asleep = (page) => until(page, () =>
+  [1, 2, 3].every((i) => game.find(`Level27/Basket/Kitten${i}/Picture/Poses/Asleep`)[0]?.active));
+
+async function kittenPoints(page) {
+  const points = [];
+  for (const query of KITTENS) points.push(center(await settled(page, query)));
+  return points;
+}
+
+test('on a phone, one kitten stroked alone wakes, three fingers at once put them to sleep', async () => {
+  const { context, page, cdp, problems } = await phonePage(shared.browser, { locale: 'en' });
+  await playLevel(page, shared.url, 27);
+  await titleShows(page, 'Put the kittens to sleep');
+  assert.deepEqual(await awkwardControls(page, KITTENS), []);
+  await frames(page, 30);
+  await screenshot(page, 'play-level27-en.png');
+
+  // The obvious try: stroke one kitten, and keep stroking.
+  const [first] = await kittenPoints(page);
+  await touch(cdp, 'touchStart', [{ id: 1, ...first }]);
+  await shown(page, 'Level27/WrongMark');
+  await touch(cdp, 'touchEnd', []);
+
+  await solveRiddle[27]({ page, cdp });
+  assert.match(await solved(page, 27), /three fingers/);
+  assert.equal((await page.evaluate(() => game.find('Level27/WrongMark'))).length, 1);
+  assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 28);
+  await noErrors(page, problems);
+  await context.close();
+});
+
+test('on a desktop, two kittens pinned with Shift-clicks and the third pressed fall asleep', async () => {
+  const { context, page, problems } = await phonePage(shared.browser, { locale: 'zh-CN', device: DESKTOP });
+  await playLevel(page, shared.url, 27);
+  await titleShows(page, '哄小猫们睡觉');
+  const points = await kittenPoints(page);
+
+  // One kitten held with the mouse alone: the other two keep it awake.
+  await page.mouse.move(points[1].x, points[1].y);
+  await page.mouse.down();
+  await shown(page, 'Level27/WrongMark');
+  await page.mouse.up();
+
+  await page.keyboard.down('Shift');
+  await page.mouse.click(points[0].x, points[0].y);
+  await page.mouse.click(points[2].x, points[2].y);
+  await page.keyboard.up('Shift');
+  assert.equal(await page.locator('.pinned-finger').count(), 2);
+  await screenshot(page, 'play-level27-zh-desktop-pinned.png');
+  await page.mouse.move(points[1].x, points[1].y);
+  await page.mouse.down();
+  await shown(page, 'Level27/Lullaby');
+  await asleep(page);
+  await screenshot(page, 'play-level27-asleep-zh-desktop.png');
+  await page.mouse.up();
+  assert.match(await solved(page, 27), /三根手指/);
+  // The pins stay down until clicked.
+  await page.mouse.click(points[0].x, points[0].y);
+  await page.mouse.click(points[2].x, points[2].y);
+  assert.equal(await page.locator('.pinned-finger').count(), 0);
+  await noErrors(page, problems);
+  await context.close();
+});
