@@ -81,3 +81,23 @@ test('the coin button pays 40 coins for a video and they fly to the counter', as
   await assertNoErrors(page, problems);
   await context.close();
 });
+
+test('the coin button keeps clear of the screen edge and of the level number on every phone', async () => {
+  for (const [width, height] of [[360, 640], [393, 873], [430, 932]]) {
+    const device = { viewport: { width, height }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+    const { context, page, problems } = await phonePage(shared.browser, { locale: 'en-US', device });
+    await playThroughSplash(page, shared.url);
+    await tap(page, 'HomeView/PlayButton');
+    await shown(page, 'Level1/Box');
+    await frames(page, 30);
+    const button = (await findOne(page, 'TopBar/CoinChip/AdSlot/AdButton')).rect;
+    const chip = (await findOne(page, 'TopBar/CoinChip')).rect;
+    const label = (await findOne(page, 'PlayView/LevelLabel')).rect;
+    const where = `${width}x${height}`;
+    assert.ok(width - (button.x + button.w) >= 8, `${where}: coin button ends at ${button.x + button.w}`);
+    assert.ok(chip.x >= label.x + label.w, `${where}: coin chip at ${chip.x} overlaps the level number`);
+    if (width === 360) await screenshot(page, 'top-bar-360.png');
+    await assertNoErrors(page, problems);
+    await context.close();
+  }
+});
