@@ -14,11 +14,17 @@ class LevelBase : public platform::Component {
     // Seconds the correct mark grows (0 -> CorrectMarkScale) before the level completes.
     static constexpr float CorrectMarkSeconds = 0.8f;
     static constexpr float CorrectMarkScale = 1.2f;
+    // The wrong mark's largest size, in times its own, while it punches in.
+    static constexpr float WrongMarkReach = 1.3f;
 
     // The level's own test of its riddle, called by the level or by its answer items; it
     // decides whether to call OnCorrectAnswer, OnWrongAnswer or nothing.
     virtual void CheckWinCondition() = 0;
 
+    // Both marks start at `target`'s world position, moved up or down just enough to stay
+    // whole at their largest between the play screen's bars (the top bar's and bottom bar's
+    // buttons draw over the level).
+    //
     // The first call per instance passes the level: a copy of UIManager.correctPrefab at
     // `target`'s world position (no rotation), as a child of the level, grows for
     // CorrectMarkSeconds and then GameManager.CompleteLevel runs (on the manager current

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/game_manager.hpp"
+#include "levels/level_base.hpp"
 #include "platform/ui/view.hpp"
 #include "tests/support/play_scene_fixture.hpp"
 
@@ -79,7 +80,10 @@ TEST_P(Level11AnswerTest, ThePicturesAreWrongAndTheWordInTheTitleIsRight) {
     ASSERT_TRUE(Tap(word));
     EXPECT_TRUE(level->IsPassed());
     ASSERT_NE(world->Find("Level11/CorrectMark"), nullptr);
-    EXPECT_EQ(world->Find("Level11/CorrectMark")->position(), world->Find(word)->position());
+    // On the word, lowered just enough to stay clear of the top bar's buttons.
+    const platform::GameObject* mark = world->Find("Level11/CorrectMark");
+    EXPECT_EQ(mark->position().x, world->Find(word)->position().x);
+    EXPECT_TRUE(ClearOfTheBars(*mark, LevelBase::CorrectMarkScale));
     RunFor(1.2);
     EXPECT_EQ(StateOf("Canvas/SuccessView"), platform::ViewState::Visible);
     EXPECT_EQ(Data::LevelIndex(), 12);

@@ -8,6 +8,7 @@
 
 #include "core/game_manager.hpp"
 #include "core/level_manager.hpp"
+#include "levels/level_base.hpp"
 #include "platform/data/template_cache.hpp"
 #include "platform/ui/stepper.hpp"
 #include "tests/support/play_scene_fixture.hpp"
@@ -71,8 +72,13 @@ TEST_F(Level5Test, TheFallenQuestionPutBackInTheTitlesPlacePasses) {
     Drag(home, slot);
     ASSERT_TRUE(Shows("CorrectMark"));
     const GameObject* question = world->Find("Level5/FallenQuestion");
-    EXPECT_EQ(world->Find("Level5/CorrectMark")->position(),
-              world->Find("Level5/TitleSlot")->position());
+    // In the title's place, lowered just enough to stay clear of the top bar's buttons.
+    const GameObject* mark = world->Find("Level5/CorrectMark");
+    const float slotY = world->Find("Level5/TitleSlot")->position().y;
+    EXPECT_EQ(mark->position().x, world->Find("Level5/TitleSlot")->position().x);
+    EXPECT_LE(mark->position().y, slotY);
+    EXPECT_GT(mark->position().y, slotY - 150);
+    EXPECT_TRUE(ClearOfTheBars(*mark, LevelBase::CorrectMarkScale));
     EXPECT_EQ(question->position(), world->Find("Level5/TitleSlot/Anchor")->position());
     EXPECT_EQ(question->rotation(), 0.0f);
     EXPECT_EQ(WrongMarks(), 0);

@@ -5,6 +5,7 @@
 
 #include "core/game_manager.hpp"
 #include "platform/engine/template.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "tests/support/play_scene_fixture.hpp"
 #include "ui/ui_manager.hpp"
 
@@ -54,6 +55,12 @@ TEST_F(Level7Test, KnobsAreWrongThePlugIsRightAndTheSettingsButtonComesBackAfter
     RunFor(1.2);
     EXPECT_EQ(StateOf("Canvas/SuccessView"), platform::ViewState::Visible);
     EXPECT_FALSE(SettingsButtonShown()) << "the level is still there, under the success view";
+
+    // The plug sits low, by the hint button: the grown mark is moved up, clear of the bottom
+    // bar's buttons, which draw over it.
+    const GameObject* correct = Level()->gameObject().Find("CorrectMark");
+    ASSERT_NE(correct, nullptr);
+    EXPECT_TRUE(ClearOfTheBars(*correct, LevelBase::CorrectMarkScale));
 
     ASSERT_TRUE(Tap("Canvas/SuccessView/Card/NextButton"));
     RunFor(1.0);

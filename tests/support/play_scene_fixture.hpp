@@ -15,6 +15,7 @@
 #include "platform/engine/input.hpp"
 #include "platform/engine/rect.hpp"
 #include "platform/i18n/device_language.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "platform/ui/stepper.hpp"
 #include "platform/ui/view.hpp"
 #include "tests/support/world_fixture.hpp"
@@ -145,6 +146,28 @@ class PlaySceneFixture : public WorldFixture {
         for (std::size_t i = 0; level && i < level->ChildCount(); ++i)
             if (level->Child(i)->name() == name) ++count;
         return count;
+    }
+    // True when `mark`, grown `grow` times, lies whole between the top of the bottom bar's
+    // buttons and the bottom of the top bar's, which would draw over it (buttons the level
+    // has taken away cover nothing).
+    bool ClearOfTheBars(const platform::GameObject& mark, float grow) const {
+        const auto* rect = mark.GetComponent<platform::RectTransform>();
+        if (!rect) return false;
+        const float half = rect->size().y * grow / 2;
+        const float y = mark.position().y;
+        const auto bounds = [this](const char* path) {
+            const platform::GameObject* button = world->Find(path);
+            const auto* r = button ? button->GetComponent<platform::RectTransform>() : nullptr;
+            return r ? std::optional<platform::Rect>(r->WorldRect()) : std::nullopt;
+        };
+        for (const char* below :
+             {"Canvas/BottomBar/HomeButton", "Canvas/BottomBar/HintSlot/TooltipButton",
+              "Canvas/BottomBar/SkipButton"})
+            if (const auto r = bounds(below); r && y - half < r->y + r->height - 0.5f) return false;
+        for (const char* above :
+             {"Canvas/TopBar/SettingsButton", "Canvas/TopBar/CoinChip/AdSlot/AdButton"})
+            if (const auto r = bounds(above); r && y + half > r->y + 0.5f) return false;
+        return true;
     }
     // Wrong answers the game flow has counted on the level on screen.
     int ErrorsCounted() const {

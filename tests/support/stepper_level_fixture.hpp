@@ -6,6 +6,7 @@
 #include "core/data.hpp"
 #include "core/game_manager.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "platform/ui/stepper.hpp"
 #include "platform/ui/view.hpp"
 #include "tests/support/play_scene_fixture.hpp"
@@ -29,9 +30,9 @@ class StepperLevelFixture : public PlaySceneFixture {
     }
     void Answer() { ASSERT_TRUE(Tap(Prefix() + "AnswerSlot/AnswerButton")); }
 
-    // Enters and answers each of `tries` in turn: each is one more wrong mark, at the stepper,
-    // and one more error counted; the level stays on screen for another try, with no success
-    // view 1.5 s later.
+    // Enters and answers each of `tries` in turn: each is one more wrong mark, beside the
+    // stepper's number and clear of it, and one more error counted; the level stays on screen
+    // for another try, with no success view 1.5 s later.
     void AnswerWrong(std::initializer_list<float> tries) {
         for (const float tried : tries) {
             SCOPED_TRACE(tried);
@@ -44,7 +45,13 @@ class StepperLevelFixture : public PlaySceneFixture {
         }
         const platform::GameObject* mark = world->Find(Prefix() + "WrongMark");
         ASSERT_NE(mark, nullptr);
-        EXPECT_EQ(mark->position(), level->stepper->gameObject().position());
+        const platform::Rect drawn = mark->GetComponent<platform::RectTransform>()->WorldRect();
+        const platform::Rect number = world->Find(Prefix() + "StepperSlot/Stepper/Value")
+                                          ->GetComponent<platform::RectTransform>()
+                                          ->WorldRect();
+        EXPECT_TRUE(drawn.x >= number.x + number.width || drawn.x + drawn.width <= number.x)
+            << "the mark leaves the answer in sight";
+        EXPECT_NEAR(mark->position().y, level->stepper->gameObject().position().y, 1.0f);
         RunFor(1.5);
         EXPECT_EQ(StateOf("Canvas/SuccessView"), platform::ViewState::Hidden);
         EXPECT_EQ(world->template FindObjectOfType<Level>(), level) << "the level stays";
@@ -57,8 +64,10 @@ class StepperLevelFixture : public PlaySceneFixture {
         Answer();
         EXPECT_TRUE(level->IsPassed());
         ASSERT_EQ(MarksOnLevel("CorrectMark"), 1);
-        EXPECT_EQ(world->Find(Prefix() + "CorrectMark")->position(),
-                  level->stepper->gameObject().position());
+        // At the stepper, moved up or down as far as it takes to stay clear of the bars.
+        const platform::GameObject* mark = world->Find(Prefix() + "CorrectMark");
+        EXPECT_NEAR(mark->position().x, level->stepper->gameObject().position().x, 1.0f);
+        EXPECT_TRUE(ClearOfTheBars(*mark, LevelBase::CorrectMarkScale));
         EXPECT_EQ(ErrorsCounted(), wrong);
         RunFor(1.2);
         EXPECT_EQ(StateOf("Canvas/SuccessView"), platform::ViewState::Visible);
