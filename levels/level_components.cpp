@@ -38,6 +38,7 @@
 #include "levels/shake_countdown.hpp"
 #include "levels/shake_counter.hpp"
 #include "levels/target_item.hpp"
+#include "levels/tip_back_nudge.hpp"
 #include "platform/data/registry.hpp"
 #include "platform/touch/dial.hpp"
 #include "platform/touch/drop_query.hpp"
@@ -181,5 +182,12 @@ void RegisterLevelComponents() {
         .Field("bump", &ShakeCounter::bump);
     Registry::Component<ParkBeyondScreenEdge>("ParkBeyondScreenEdge")
         .Field("gap", &ParkBeyondScreenEdge::gap);
+    Registry::Component<TipBackNudge>("TipBackNudge")
+        .Field("down", &TipBackNudge::down)
+        .Field("halfway", &TipBackNudge::halfway)
+        .Field("bubble", &TipBackNudge::bubble)
+        .Field("mover", &TipBackNudge::mover)
+        .Field("lean", &TipBackNudge::lean)
+        .Field("slosh", &TipBackNudge::slosh);
     Registry::Component<TargetItem>("TargetItem").Field("IsOccupied", &TargetItem::isOccupied);
 }

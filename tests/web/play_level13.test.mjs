@@ -28,9 +28,16 @@ for (const [locale, title, summary] of [
     await tap(page, 'Level13/Bottle');
     await shown(page, 'Level13/WrongMark');
 
-    // On its head, held straight up: the bottle stays full.
+    // On its head, held straight up: the bottle stays full, but it leans towards its neck and
+    // a bubble asks to tip the phone back.
+    const rest = (await shown(page, 'Level13/Bottle')).rect;
     await hold(page, { x: 0, y: 1, z: 0 });
-    await frames(page, 10);
+    const bubble = await shown(page, 'Level13/TipBack/Text');
+    assert.match(bubble.text, locale === 'en' ? /[Tt]ip it back/ : /往后仰/);
+    await frames(page, 30);
+    const leaning = (await shown(page, 'Level13/Bottle')).rect;
+    assert.ok(leaning.y < rest.y - 3, `the bottle leans towards its neck: ${rest.y} -> ${leaning.y}`);
+    await screenshot(page, `play-level13-tip-back-${locale}.png`);
     assert.equal((await page.evaluate(() => game.find('Level13/CorrectMark'))).length, 0);
 
     // Turned over as a hand pours, tipped back.

@@ -34,10 +34,18 @@ for (const [locale, title, summary] of [
     await touch(cdp, 'touchEnd', [{ id: 1, ...to }]);
     await shown(page, 'Level14/WrongMark');
 
-    // The right edge down, and the left edge held straight up: nothing.
+    // The right edge down: nothing. The left edge held straight up: not sunk, but the ball
+    // starts to roll towards the hole and a bubble asks to lean the phone back.
     await hold(page, { x: 0.75, y: 0, z: -0.6 });
+    await frames(page, 20);
+    const rest = (await shown(page, 'Level14/Ball')).rect;
     await hold(page, { x: -1, y: 0, z: 0 });
-    await frames(page, 10);
+    const bubble = await shown(page, 'Level14/TipBack/Text');
+    assert.match(bubble.text, locale === 'en' ? /[Ll]ean it back/ : /往后仰/);
+    await frames(page, 30);
+    const rolling = (await shown(page, 'Level14/Ball')).rect;
+    assert.ok(rolling.x < rest.x - 5, `the ball rolls towards the hole: ${rest.x} -> ${rolling.x}`);
+    await screenshot(page, `play-level14-tip-back-${locale}.png`);
     assert.equal(await sunk(page), false);
 
     // Tipped onto the left edge as a hand does it.
