@@ -24,6 +24,7 @@
 #include "levels/level25.hpp"
 #include "levels/level26.hpp"
 #include "levels/level27.hpp"
+#include "levels/level28.hpp"
 #include "levels/level3.hpp"
 #include "levels/level4.hpp"
 #include "levels/level5.hpp"
@@ -33,6 +34,7 @@
 #include "levels/level9.hpp"
 #include "levels/level_base.hpp"
 #include "levels/level_continue.hpp"
+#include "levels/open_by_spreading.hpp"
 #include "levels/park_beyond_screen_edge.hpp"
 #include "levels/pose_sequence.hpp"
 #include "levels/shake_countdown.hpp"
@@ -169,6 +171,13 @@ void RegisterLevelComponents() {
         .Method("isHeldValue1", &Level27::isHeldValue1)
         .Method("isHeldValue2", &Level27::isHeldValue2)
         .Method("isHeldValue3", &Level27::isHeldValue3);
+    Registry::Component<Level28>("Level28")
+        .Base<LevelBase>()
+        .Field("target", &Level28::target)
+        .Field("girl", &Level28::girl)
+        .Field("boy", &Level28::boy)
+        .Field("girlSprite", &Level28::girlSprite)
+        .Field("boySprite", &Level28::boySprite);
 
     Registry::Component<DragDistance>("DragDistance").Field("onDragged", &DragDistance::onDragged);
     Registry::Component<DragItem>("DragItem").Field("level", &DragItem::level);
@@ -189,5 +198,11 @@ void RegisterLevelComponents() {
         .Field("mover", &TipBackNudge::mover)
         .Field("lean", &TipBackNudge::lean)
         .Field("slosh", &TipBackNudge::slosh);
+    Registry::Component<OpenBySpreading>("OpenBySpreading")
+        .Field("openScale", &OpenBySpreading::openScale)
+        .Field("folded", &OpenBySpreading::folded)
+        .Field("opened", &OpenBySpreading::opened)
+        .Field("onOpened", &OpenBySpreading::onOpened)
+        .Method("Settle", &OpenBySpreading::Settle);
     Registry::Component<TargetItem>("TargetItem").Field("IsOccupied", &TargetItem::isOccupied);
 }

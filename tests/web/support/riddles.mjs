@@ -215,4 +215,13 @@ export const solveRiddle = {
     await until(page, () => [1, 2, 3].every((i) => game.find(`Level27/Basket/Kitten${i}/Picture/Poses/Asleep`)[0]?.active));
     await touch(cdp, 'touchEnd', []);
   },
+  // Two fingers on the folded umbrella, spread apart: it opens over the children.
+  28: async ({ page, cdp }) => {
+    const middle = center(await settled(page, 'Level28/Umbrella'));
+    const from = [{ x: middle.x, y: middle.y - 25 }, { x: middle.x, y: middle.y + 25 }];
+    const to = [{ x: middle.x - 60, y: middle.y - 110 }, { x: middle.x + 60, y: middle.y + 110 }];
+    await touch(cdp, 'touchStart', [{ id: 1, ...from[0] }, { id: 2, ...from[1] }]);
+    await moveFingers(cdp, [1, 2], from, to, 12);
+    await touch(cdp, 'touchEnd', []);
+  },
 };
