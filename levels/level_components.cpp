@@ -25,6 +25,7 @@
 #include "levels/level26.hpp"
 #include "levels/level27.hpp"
 #include "levels/level28.hpp"
+#include "levels/level29.hpp"
 #include "levels/level3.hpp"
 #include "levels/level4.hpp"
 #include "levels/level5.hpp"
@@ -39,6 +40,7 @@
 #include "levels/pose_sequence.hpp"
 #include "levels/shake_countdown.hpp"
 #include "levels/shake_counter.hpp"
+#include "levels/skip_button_tease.hpp"
 #include "levels/target_item.hpp"
 #include "levels/tip_back_nudge.hpp"
 #include "platform/data/registry.hpp"
@@ -178,6 +180,14 @@ void RegisterLevelComponents() {
         .Field("boy", &Level28::boy)
         .Field("girlSprite", &Level28::girlSprite)
         .Field("boySprite", &Level28::boySprite);
+    Registry::Component<Level29>("Level29")
+        .Base<LevelBase>()
+        .Field("target", &Level29::target)
+        .Field("girl", &Level29::girl)
+        .Field("boy", &Level29::boy)
+        .Field("girlSprite", &Level29::girlSprite)
+        .Field("boySprite", &Level29::boySprite)
+        .Method("StartPlay", &Level29::StartPlay);
 
     Registry::Component<DragDistance>("DragDistance").Field("onDragged", &DragDistance::onDragged);
     Registry::Component<DragItem>("DragItem").Field("level", &DragItem::level);
@@ -204,5 +214,12 @@ void RegisterLevelComponents() {
         .Field("opened", &OpenBySpreading::opened)
         .Field("onOpened", &OpenBySpreading::onOpened)
         .Method("Settle", &OpenBySpreading::Settle);
+    Registry::Component<SkipButtonTease>("SkipButtonTease")
+        .Field("level", &SkipButtonTease::level)
+        .Field("bubble", &SkipButtonTease::bubble)
+        .Field("markSpot", &SkipButtonTease::markSpot)
+        .Field("holdSeconds", &SkipButtonTease::holdSeconds)
+        .Field("bubbleSeconds", &SkipButtonTease::bubbleSeconds)
+        .Method("Tease", &SkipButtonTease::Tease);
     Registry::Component<TargetItem>("TargetItem").Field("IsOccupied", &TargetItem::isOccupied);
 }

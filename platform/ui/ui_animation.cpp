@@ -22,6 +22,8 @@ float UiAnimation::Strength() const {
             return 24;
         case UiAnimationKind::Pulse:
             return 0.08f;
+        case UiAnimationKind::Hop:
+            return 60;
     }
     return 0;
 }
@@ -64,17 +66,26 @@ void UiAnimation::OnEnable() {
     if (playOnEnable) Play();
 }
 
-void UiAnimation::Pose(float t) {
+void UiAnimation::Place(Vec2 offset) {
     GameObject& object = gameObject();
+    if (RectTransform* rect = object.GetComponent<RectTransform>())
+        rect->SetAnimationOffset(offset);
+    else
+        object.SetLocalPosition({offset.x, offset.y, object.localPosition().z});
+}
+
+void UiAnimation::Pose(float t) {
     const float a = Strength();
     if (playing_ == UiAnimationKind::Shake) {
-        const float dx = a * std::sin(2 * Pi * 4 * t) * (1 - t);
-        if (RectTransform* rect = object.GetComponent<RectTransform>())
-            rect->SetAnimationOffset(restOffset_ + Vec2{dx, 0});
-        else
-            object.SetLocalPosition({restOffset_.x + dx, restOffset_.y, object.localPosition().z});
+        Place(restOffset_ + Vec2{a * std::sin(2 * Pi * 4 * t) * (1 - t), 0});
         return;
     }
+    if (playing_ == UiAnimationKind::Hop) {
+        // Up fast, down with a little hang at the top: a parabola over the cycle.
+        Place(restOffset_ + Vec2{0, a * 4 * t * (1 - t)});
+        return;
+    }
+    GameObject& object = gameObject();
     const float s = playing_ == UiAnimationKind::PunchScale ? 1 + a * std::sin(3 * Pi * t) * (1 - t)
                                                             : 1 + a * std::sin(Pi * t);
     object.SetLocalScale({restScale_.x * s, restScale_.y * s, restScale_.z});
@@ -82,15 +93,10 @@ void UiAnimation::Pose(float t) {
 
 void UiAnimation::Rest() {
     posed_ = false;
-    GameObject& object = gameObject();
-    if (playing_ == UiAnimationKind::Shake) {
-        if (RectTransform* rect = object.GetComponent<RectTransform>())
-            rect->SetAnimationOffset(restOffset_);
-        else
-            object.SetLocalPosition({restOffset_.x, restOffset_.y, object.localPosition().z});
-    } else {
-        object.SetLocalScale(restScale_);
-    }
+    if (Moves())
+        Place(restOffset_);
+    else
+        gameObject().SetLocalScale(restScale_);
 }
 
 }  // namespace platform

@@ -13,6 +13,7 @@ enum class UiAnimationKind {
     PunchScale,  // a quick swell that wobbles back to rest ("look here!")
     Shake,       // a sideways shake that dies down ("no" / "not enough coins")
     Pulse,       // one soft swell per cycle; loop it for a breathing highlight
+    Hop,         // one jump up and back down per cycle; loop it for skipping or bouncing
 };
 
 // A configured attention animation on its object, played on request (Play / PlayForward),
@@ -20,15 +21,15 @@ enum class UiAnimationKind {
 // place) at rest is taken when a play starts from rest and put back at the end, when
 // stopped, and when the object is disabled. Playing again while playing starts over from the
 // same rest, so repeated plays never drift; with restartWhilePlaying off, the play under way
-// runs on instead (for callers that ask every frame). The shake moves the RectTransform's
+// runs on instead (for callers that ask every frame). The shake and the hop move the RectTransform's
 // animation offset when there is one, else the local position.
 class UiAnimation : public Component {
   public:
     UiAnimationKind kind = UiAnimationKind::PunchScale;
     float duration = 0.5f;  // seconds per cycle
     // How strong: for PunchScale and Pulse a fraction of the size (0.2 = 20 % larger at the
-    // peak), for Shake a distance in reference units. 0 or less (default): the kind's usual
-    // amount (punch 0.2, pulse 0.08, shake 24 units).
+    // peak), for Shake and Hop a distance in reference units. 0 or less (default): the kind's
+    // usual amount (punch 0.2, pulse 0.08, shake 24 units, hop 60 units).
     float strength = 0;
     // Cycles; -1 repeats until stopped (and does not play at all where the screen asks for
     // reduced motion: an endless loop is decoration). Default 1.
@@ -56,6 +57,10 @@ class UiAnimation : public Component {
 
   private:
     float Strength() const;
+    bool Moves() const {
+        return playing_ == UiAnimationKind::Shake || playing_ == UiAnimationKind::Hop;
+    }
+    void Place(Vec2 offset);
     void Pose(float t);
     void Rest();
 

@@ -38,7 +38,8 @@ void RegisterUiComponents() {
     Registry::Enum<UiAnimationKind>("UiAnimationKind")
         .Value("PunchScale", UiAnimationKind::PunchScale)
         .Value("Shake", UiAnimationKind::Shake)
-        .Value("Pulse", UiAnimationKind::Pulse);
+        .Value("Pulse", UiAnimationKind::Pulse)
+        .Value("Hop", UiAnimationKind::Hop);
 
     Registry::Struct<ViewAnimation>("ViewAnimation")
         .Field("fade", &ViewAnimation::fade)

@@ -33,8 +33,8 @@ class UiAnimationTest : public UiFixture {
 };
 
 TEST_F(UiAnimationTest, EveryKindMovesAndEndsExactlyAtRest) {
-    for (UiAnimationKind kind :
-         {UiAnimationKind::PunchScale, UiAnimationKind::Shake, UiAnimationKind::Pulse}) {
+    for (UiAnimationKind kind : {UiAnimationKind::PunchScale, UiAnimationKind::Shake,
+                                 UiAnimationKind::Pulse, UiAnimationKind::Hop}) {
         finished = 0;
         UiAnimation* animation = Make(kind);
         platform::GameObject& object = animation->gameObject();
@@ -126,6 +126,38 @@ TEST_F(UiAnimationTest, RequestsEveryFrameEndThePlayOnlyWhenItRunsOn) {
         EXPECT_EQ(animation->gameObject().localScale(), rest);
         world->Destroy(&animation->gameObject());
     }
+}
+
+// Three hops of 0.5 s: each rises to its strength straight above the rest place, never below
+// it, and lands there between the hops.
+TEST_F(UiAnimationTest, EachHopRisesByItsStrengthAndLandsBetweenHops) {
+    UiAnimation* animation = Make(UiAnimationKind::Hop);
+    animation->duration = 0.5f;
+    animation->loops = 3;
+    animation->strength = 80;
+    const Vec2 rest = animation->gameObject().position().xy();
+    animation->Play();
+    float highest = 0;
+    float lowest = 0;
+    int landings = 0;
+    bool up = false;
+    for (int i = 0; i < 100; ++i) {
+        Step();
+        const Vec2 offset = animation->gameObject().position().xy() - rest;
+        EXPECT_FLOAT_EQ(offset.x, 0);
+        highest = std::max(highest, offset.y);
+        lowest = std::min(lowest, offset.y);
+        if (offset.y > 40) up = true;
+        if (up && offset.y < 15) {
+            ++landings;
+            up = false;
+        }
+    }
+    EXPECT_NEAR(highest, 80, 1.0f);
+    EXPECT_GE(lowest, 0.0f);
+    EXPECT_EQ(landings, 3);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(animation->gameObject().position().xy(), rest);
 }
 
 }  // namespace

@@ -47,6 +47,13 @@ async function shakeAgainstTheClock(page, level, times) {
   await shown(page, `Level${level}/CorrectMark`, COUNTDOWN_MS);
 }
 
+export const LEVEL29_SKIP_BUTTON = 'BottomBar/SkipButton';
+// Level 29's children off the ground: the skipping has begun.
+export async function childrenSkipping(page) {
+  const rest = (await shown(page, 'Level29/Skippers/Girl')).rect.y;
+  await until(page, (y) => game.find('Level29/Skippers/Girl')[0].rect.y < y - 5, rest, 4000);
+}
+
 // A stepper riddle answered: the stepper set, then the answer button.
 const answerWith = (stepper, answer, value) => async ({ page }) => {
   await setStepper(page, stepper, value);
@@ -223,5 +230,12 @@ export const solveRiddle = {
     await touch(cdp, 'touchStart', [{ id: 1, ...from[0] }, { id: 2, ...from[1] }]);
     await moveFingers(cdp, [1, 2], from, to, 12);
     await touch(cdp, 'touchEnd', []);
+  },
+  // The skip button held down until the children skip rope.
+  29: async ({ page, cdp }) => {
+    const button = center(await settled(page, LEVEL29_SKIP_BUTTON));
+    await touch(cdp, 'touchStart', [{ id: 1, ...button }]);
+    await childrenSkipping(page);
+    await touch(cdp, 'touchEnd', [{ id: 1, ...button }]);
   },
 };
