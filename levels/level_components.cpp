@@ -27,6 +27,7 @@
 #include "levels/level28.hpp"
 #include "levels/level29.hpp"
 #include "levels/level3.hpp"
+#include "levels/level30.hpp"
 #include "levels/level4.hpp"
 #include "levels/level5.hpp"
 #include "levels/level6.hpp"
@@ -188,6 +189,7 @@ void RegisterLevelComponents() {
         .Field("girlSprite", &Level29::girlSprite)
         .Field("boySprite", &Level29::boySprite)
         .Method("StartPlay", &Level29::StartPlay);
+    Registry::Component<Level30>("Level30").Base<LevelBase>();
 
     Registry::Component<DragDistance>("DragDistance").Field("onDragged", &DragDistance::onDragged);
     Registry::Component<DragItem>("DragItem").Field("level", &DragItem::level);

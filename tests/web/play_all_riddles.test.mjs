@@ -2,8 +2,8 @@
 // ad skipped, the store's sign-in and the real-name step, the start button, then each level
 // of the register solved with real touches and device motion, and on to the closing page.
 // The hints help where a player would need them: on level 1, where nobody yet knows that the
-// title can move, hint 1 is bought with the 25 coins a new player has. The run's wall time is
-// recorded, not asserted.
+// title can move, hint 1 is bought with the 25 coins a new player has; on the last riddle,
+// after the lamp, a video opens hint 2. The run's wall time is recorded, not asserted.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
@@ -52,11 +52,27 @@ const buyHint1 = (page) => withHints(page, async () => {
   return (await shown(page, 'TipsContainer/Panel/TipText1')).text;
 });
 
-// What a player does on a level before the answer: the help of the hints.
+// Hint 2, opened by a rewarded video watched to its reward.
+const watchForHint2 = (page) => withHints(page, async () => {
+  await tap(page, 'TipsContainer/Panel/TipButton2');
+  await shown(page, 'DemoRewardVideoAd');
+  await until(page, () => game.find('Panel/TipText2').some((o) => o.active), null, 15000);
+  await tap(page, 'DemoAdCloseButton');
+  await gone(page, 'DemoRewardVideoAd');
+  return (await shown(page, 'TipsContainer/Panel/TipText2')).text;
+});
+
+// What a player does on a level before the answer: the help of the hints, and the last
+// riddle's obvious try.
 const beforeTheAnswer = {
   1: async (page) => {
     assert.equal(await buyHint1(page), english.Hint1_1);
     assert.equal(await page.evaluate(() => game.prefs().Coins), 0);
+  },
+  30: async (page) => {
+    await tap(page, 'Level30/Lamp');
+    await shown(page, 'Level30/WrongMark');
+    assert.equal(await watchForHint2(page), english.Hint2_30);
   },
 };
 

@@ -3,7 +3,7 @@
 // run through all the riddles does level after level. Each step waits for what it touches.
 import assert from 'node:assert/strict';
 import {
-  center, drag, findOne, frames, hold, moveFingers, press, setStepper, settled, shake, shown, touch, until,
+  center, drag, findOne, frames, hold, moveFingers, press, setHidden, setStepper, settled, shake, shown, touch, until,
 } from './harness.mjs';
 
 // Points `radius` CSS pixels from `middle`, from straight above, turned by `degrees` (clockwise
@@ -237,5 +237,12 @@ export const solveRiddle = {
     await touch(cdp, 'touchStart', [{ id: 1, ...button }]);
     await childrenSkipping(page);
     await touch(cdp, 'touchEnd', [{ id: 1, ...button }]);
+  },
+  // The light the baby squints at is the phone's own screen: off for a moment, then on.
+  30: async ({ page }) => {
+    await shown(page, 'Level30/Crib');
+    await setHidden(page, true);
+    await page.waitForTimeout(200);
+    await setHidden(page, false);
   },
 };

@@ -1,0 +1,3 @@
+#include "levels/level30.hpp"
+
+void Level30::CheckWinCondition() {}

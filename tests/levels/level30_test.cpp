@@ -1,0 +1,162 @@
+// Level 30 from its own template: the baby cannot sleep because it is too bright. The lamp
+// and the baby are the wrong tries; the light is the phone's own screen, so switching it off
+// and on again (the game out of sight and back) puts the room to sleep, and once night has
+// fallen the level passes.
+#include "levels/level30.hpp"
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/data.hpp"
+#include "platform/engine/log.hpp"
+#include "platform/i18n/localized_text.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/toggle.hpp"
+#include "platform/ui/view.hpp"
+#include "tests/support/play_scene_fixture.hpp"
+
+namespace {
+
+using platform::LogLevel;
+using platform::ViewState;
+
+class Level30Test : public PlaySceneFixture {
+  protected:
+    void SetUp() override {
+        StartPlaying("en", 30);
+        level = world->FindObjectOfType<Level30>();
+        ASSERT_NE(level, nullptr);
+    }
+
+    // Seconds the room takes to go dark; the level passes then.
+    static constexpr double NightfallSeconds = 0.35;
+
+    // The screen switched off and on again: the game runs no frame in between.
+    void SwitchTheScreenOffAndOn() {
+        world->input().PushSight(false);
+        world->input().PushSight(true);
+        Step();
+    }
+
+    std::string BubbleText() const {
+        return world->Find("Level30/Bubble/Label")->GetComponent<platform::Text>()->text;
+    }
+    std::string CribSprite() const {
+        return world->Find("Level30/Crib")->GetComponent<platform::Image>()->sprite;
+    }
+    bool LampOn() const {
+        return world->Find("Level30/Lamp")->GetComponent<platform::Toggle>()->isOn;
+    }
+    // The path of a part of the level, for the parts that may be inactive.
+    std::string Part(const std::string& name) const {
+        return level->gameObject().Path() + "/" + name;
+    }
+    bool GlowShows() const { return ObjectAt(Part("LampGlow"))->activeInHierarchy(); }
+
+    Level30* level = nullptr;
+};
+
+TEST_F(Level30Test, TheLampAndTheBabyAreWrongTriesThatLeaveTheRoomBright) {
+    EXPECT_EQ(BubbleText(), "Too bright!");
+    EXPECT_TRUE(LampOn());
+    EXPECT_TRUE(GlowShows());
+
+    // Switching the lamp off is the obvious try: its glow goes, the room stays bright.
+    ASSERT_TRUE(Tap("Level30/Lamp"));
+    EXPECT_FALSE(LampOn());
+    EXPECT_FALSE(GlowShows());
+    EXPECT_EQ(BubbleText(), "Still too bright!");
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 1);
+    EXPECT_EQ(ErrorsCounted(), 1);
+
+    // On again is no better; nor is rocking the baby.
+    ASSERT_TRUE(Tap("Level30/Lamp"));
+    EXPECT_TRUE(LampOn());
+    EXPECT_TRUE(GlowShows());
+    ASSERT_TRUE(Tap("Level30/Crib"));
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 3);
+    EXPECT_EQ(ErrorsCounted(), 3);
+    RunFor(2);
+    EXPECT_FALSE(level->IsPassed());
+    EXPECT_EQ(CribSprite(), "Images/level30_crib_awake.svg");
+    EXPECT_EQ(StateOf(Part("Night")), ViewState::Hidden);
+}
+
+TEST_F(Level30Test, TheScreenOffAndOnAgainPutsTheRoomToSleepAndPassesTheLevel) {
+    ASSERT_TRUE(Tap("Level30/Lamp"));
+    SwitchTheScreenOffAndOn();
+    // Night falls at once: the baby asleep, the lamp off, the stars coming out.
+    EXPECT_EQ(CribSprite(), "Images/level30_crib_asleep.svg");
+    EXPECT_FALSE(LampOn());
+    EXPECT_FALSE(GlowShows());
+    for (const char* part : {"Night", "Zzz", "Finale", "Stars/Star1", "ShootingStar"}) {
+        SCOPED_TRACE(part);
+        EXPECT_EQ(StateOf(Part(part)), ViewState::Showing);
+    }
+    EXPECT_FALSE(level->IsPassed());
+
+    // Once it is dark, the correct mark on the baby.
+    RunFor(NightfallSeconds + 0.05);
+    EXPECT_EQ(StateOf(Part("Night")), ViewState::Visible);
+    EXPECT_TRUE(level->IsPassed());
+    EXPECT_EQ(MarksOnLevel("CorrectMark"), 1);
+    EXPECT_EQ(world->Find("Level30/CorrectMark")->position(),
+              world->Find("Level30/Crib")->position());
+    RunFor(1.5);
+    EXPECT_EQ(StateOf(Part("Bubble")), ViewState::Hidden);
+    EXPECT_EQ(StateOf("Canvas/SuccessView"), ViewState::Visible);
+    EXPECT_EQ(Data::LevelIndex(), 31);
+    EXPECT_EQ(ErrorsCounted(), 1);
+    EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{});
+}
+
+TEST_F(Level30Test, OnlyComingBackPassesAndOnlyOnce) {
+    // Off, and nothing until the player comes back.
+    world->input().PushSight(false);
+    RunFor(1);
+    EXPECT_FALSE(level->IsPassed());
+    EXPECT_EQ(StateOf(Part("Night")), ViewState::Hidden);
+
+    world->input().PushSight(true);
+    RunFor(NightfallSeconds + 0.05);
+    EXPECT_TRUE(level->IsPassed());
+    // Away and back again while the success card is coming: no second mark.
+    SwitchTheScreenOffAndOn();
+    RunFor(1);
+    EXPECT_EQ(MarksOnLevel("CorrectMark"), 1);
+    EXPECT_EQ(Data::LevelIndex(), 31);
+}
+
+// The check of the level itself does nothing: the template decides.
+TEST_F(Level30Test, TheLevelsOwnCheckDoesNothing) {
+    level->CheckWinCondition();
+    RunFor(1);
+    EXPECT_FALSE(level->IsPassed());
+    EXPECT_EQ(MarksOnLevel("CorrectMark") + MarksOnLevel("WrongMark"), 0);
+}
+
+// What the template may call on the level: LevelBase's two verdicts, nothing else.
+TEST_F(Level30Test, TheTemplateCallsTheLevelOnlyThroughItsVerdicts) {
+    const nlohmann::json doc = ReadJson("Prefabs/Levels/Level30.json");
+    ASSERT_TRUE(doc.is_object());
+    std::set<std::string> calls;
+    const auto visit = [&calls](const auto& self, const nlohmann::json& node) -> void {
+        if (node.is_object()) {
+            if (node.contains("component") && node.contains("method")) {
+                const std::string component = node["component"];
+                if (component == "Level30" || component == "LevelBase")
+                    calls.insert(component + "." + std::string(node["method"]));
+            }
+            for (const auto& [key, value] : node.items()) self(self, value);
+        } else if (node.is_array()) {
+            for (const auto& value : node) self(self, value);
+        }
+    };
+    visit(visit, doc);
+    EXPECT_EQ(calls,
+              (std::set<std::string>{"LevelBase.OnCorrectAnswer", "LevelBase.OnWrongAnswer"}));
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// Level 30, the last riddle, as a player plays it: "lights out, the baby can't sleep". The
+// lamp is the obvious try: it goes off, and the baby still finds it too bright; rocking the
+// crib is no better. The light it squints at is the phone's own screen: switched off and on
+// again, the room sleeps under the stars. On a phone with real taps, in Chinese, and on a
+// desktop with the mouse and another tab, in English.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import {
+  DESKTOP, awkwardControls, findOne, frames, noErrors, phonePage, playLevel, press, screenshot, settled, sharedBrowser,
+  shown, titleShows, until,
+} from './support/harness.mjs';
+import { solveRiddle } from './support/riddles.mjs';
+
+const shared = sharedBrowser({ before, after });
+const LAMP = 'Level30/Lamp';
+const CRIB = 'Level30/Crib';
+const glowing = (page) => page.evaluate(() => game.find('Level30/LampGlow')[0].active);
+const bubble = async (page) => (await findOne(page, 'Level30/Bubble/Label')).text;
+
+for (const [locale, device, title, bright, stillBright, finale, summary] of [
+  ['zh-CN', undefined, '快关灯，宝宝睡不着！', '好亮呀！', '还是好亮…', '全部通关！', /手机屏幕/],
+  ['en', DESKTOP, "Lights out! The baby can't sleep.", 'Too bright!', 'Still too bright!', 'All riddles solved!', /your screen/],
+]) {
+  test(`level 30 (${locale}${device ? ', desktop' : ''}): the lamp is wrong, the screen off and on again is right`, async () => {
+    const { context, page, cdp, problems } = await phonePage(shared.browser, { locale, device });
+    await playLevel(page, shared.url, 30);
+    await shown(page, CRIB);
+    await titleShows(page, title);
+    assert.equal(await bubble(page), bright);
+    assert.deepEqual(await awkwardControls(page, [LAMP, CRIB]), []);
+    if (device) assert.match(await page.textContent('#keys'), /Another tab, then back\s*the screen switched off and on/);
+    await frames(page, 40);
+    await screenshot(page, `play-level30-${locale}.png`);
+
+    // The lamp goes off, and it is still too bright; the crib rocks, and still.
+    assert.equal(await glowing(page), true);
+    await press(page, LAMP);
+    await shown(page, 'Level30/WrongMark');
+    assert.equal(await glowing(page), false);
+    await until(page, (t) => game.find('Level30/Bubble/Label')[0].text === t, stillBright);
+    await press(page, CRIB);
+    await until(page, () => game.find('Level30/WrongMark').length === 2);
+    await frames(page, 30);
+    await screenshot(page, `play-level30-lamp-off-${locale}.png`);
+
+    // The room sleeps at once, in the 0.8 s the correct mark grows before the success card.
+    await solveRiddle[30]({ page, cdp });
+    await settled(page, 'Level30/Finale');
+    await screenshot(page, `play-level30-asleep-${locale}.png`);
+    assert.equal((await findOne(page, 'Level30/Finale/Label')).text, finale);
+    await shown(page, 'SuccessView/Card/NextButton');
+    assert.equal((await page.evaluate(() => game.find('Level30/CorrectMark'))).length, 1);
+    assert.match((await findOne(page, 'SuccessView/Card/Summary')).text, summary);
+    assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 31);
+    await noErrors(page, problems);
+    await context.close();
+  });
+}
