@@ -21,8 +21,8 @@ enum class UiAnimationKind {
 // place) at rest is taken when a play starts from rest and put back at the end, when
 // stopped, and when the object is disabled. Playing again while playing starts over from the
 // same rest, so repeated plays never drift; with restartWhilePlaying off, the play under way
-// runs on instead (for callers that ask every frame). The shake and the hop move the RectTransform's
-// animation offset when there is one, else the local position.
+// runs on instead (for callers that ask every frame). The shake and the hop move the
+// RectTransform's animation offset when there is one, else the local position.
 class UiAnimation : public Component {
   public:
     UiAnimationKind kind = UiAnimationKind::PunchScale;
