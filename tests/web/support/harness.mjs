@@ -203,8 +203,12 @@ export async function screenshot(page, name) {
 }
 
 // Waits until `predicate(game)` (run in the page) is true, and returns its value.
+// A predicate that throws counts as not yet: an object it reads may not exist until a
+// level has been built a frame or two after the tap that opened it.
 export async function until(page, predicate, arg, timeout = 5000) {
-  const handle = await page.waitForFunction(predicate, arg, { timeout, polling: 16 });
+  // Built in Node, so the page's security policy (no eval) still lets it run.
+  const guarded = new Function('arg', `try { return (${predicate})(arg); } catch { return false; }`);
+  const handle = await page.waitForFunction(guarded, arg, { timeout, polling: 16 });
   return handle.jsonValue();
 }
 
