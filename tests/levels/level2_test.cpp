@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/game_manager.hpp"
+#include "levels/drag_item.hpp"
 #include "platform/touch/pinch_scale.hpp"
 #include "tests/support/play_scene_fixture.hpp"
 
@@ -81,6 +82,7 @@ TEST_F(Level2Test, WrongTriesAreMarkedAndAPinchSolvesIt) {
     for (const char* decoy : {"Level2/Bow", "Level2/Candy"}) {
         SCOPED_TRACE(decoy);
         ASSERT_TRUE(Tap(decoy));
+        RunFor(DragItem::WrongAnswerDelay + 0.05);
         ASSERT_TRUE(Shows("WrongMark"));
         EXPECT_EQ(world->Find("Level2/WrongMark")->position(), world->Find(decoy)->position());
         RunFor(1.5);
@@ -104,6 +106,28 @@ TEST_F(Level2Test, WrongTriesAreMarkedAndAPinchSolvesIt) {
     RunFor(1.2);
     EXPECT_EQ(StateOf("Canvas/SuccessView"), platform::ViewState::Visible);
     EXPECT_EQ(Data::LevelIndex(), 3);
+    EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{});
+}
+
+// The other natural try, a gift dragged onto the wolf: it glides back home and a wrong mark
+// follows; the wolf stays as big as he was and the level is not passed.
+TEST_F(Level2Test, AGiftDraggedOntoTheWolfGlidesBackAsAWrongTry) {
+    const Vec3 wolfScale = Wolf()->localScale();
+    int tries = 0;
+    for (const char* decoy : {"Level2/Bow", "Level2/Candy"}) {
+        SCOPED_TRACE(decoy);
+        GameObject* gift = world->Find(decoy);
+        ASSERT_NE(gift, nullptr);
+        const Vec3 home = gift->position();
+        Drag(*CentreOf(decoy), *CentreOf("Level2/Wolf"));
+        EXPECT_GT((gift->position() - home).Length(), 100) << "it followed the finger";
+        RunFor(1.0);
+        EXPECT_NEAR((gift->position() - home).Length(), 0, 1);
+        EXPECT_EQ(ErrorsCounted(), ++tries);
+        EXPECT_EQ(Wolf()->localScale(), wolfScale);
+        EXPECT_FALSE(LevelOnScreen<Level2>()->IsPassed());
+        RunFor(1.0);
+    }
     EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{});
 }
 

@@ -1,10 +1,11 @@
-// Level 2 as a player plays it: the bow is the first idea (a wrong mark), then two fingers pinch
-// the big bad wolf small, on a phone; on a desktop the mouse wheel does the pinching. Both end
-// on the success view.
+// Level 2 as a player plays it: the bow is the first idea (a wrong mark), the sweet dragged onto
+// him the second (it glides back, wrong), then two fingers pinch the big bad wolf small, on a
+// phone; on a desktop the mouse wheel does the pinching. Both end on the success view.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, assertNoErrors, awkwardControls, center, findOne, frames, phonePage, playLevel, screenshot, sharedBrowser, shown, solved, tap, titleShows,
+  DESKTOP, assertNoErrors, awkwardControls, center, drag, findOne, frames, gone, phonePage, playLevel, screenshot, settled, sharedBrowser,
+  shown, solved, tap, titleShows,
 } from './support/harness.mjs';
 import { solveRiddle } from './support/riddles.mjs';
 
@@ -28,6 +29,15 @@ for (const [locale, title, summary] of [
     // A bow should make him cute: it does not.
     await tap(page, 'Level2/Bow');
     await shown(page, 'Level2/WrongMark');
+    await gone(page, 'Level2/WrongMark');
+
+    // Nor does the sweet handed to him: dragged onto the wolf, it glides back home, wrong.
+    const candy = await settled(page, 'Level2/Candy');
+    await drag(cdp, center(candy), center(wolf.rect));
+    await shown(page, 'Level2/WrongMark');
+    const back = await settled(page, 'Level2/Candy');
+    assert.ok(Math.hypot(center(back).x - center(candy).x, center(back).y - center(candy).y) < 3,
+      `the sweet is back home: ${JSON.stringify(back)}`);
 
     // Two fingers on the wolf, pinched together.
     await solveRiddle[2]({ page, cdp });
