@@ -1,5 +1,7 @@
 #include "levels/level_components.hpp"
 
+#include "levels/brief_picture.hpp"
+#include "levels/closing_page_cheer.hpp"
 #include "levels/drag_distance.hpp"
 #include "levels/drag_item.hpp"
 #include "levels/drag_item_lv1.hpp"
@@ -191,6 +193,15 @@ void RegisterLevelComponents() {
         .Method("StartPlay", &Level29::StartPlay);
     Registry::Component<Level30>("Level30").Base<LevelBase>();
 
+    Registry::Component<BriefPicture>("BriefPicture")
+        .Field("sprite", &BriefPicture::sprite)
+        .Field("over", &BriefPicture::over)
+        .Field("seconds", &BriefPicture::seconds)
+        .Method("Show", &BriefPicture::Show);
+    Registry::Component<ClosingPageCheer>("ClosingPageCheer")
+        .Field("burst", &ClosingPageCheer::burst)
+        .Method("Cheer", &ClosingPageCheer::Cheer)
+        .Method("OpenLevelSelect", &ClosingPageCheer::OpenLevelSelect);
     Registry::Component<DragDistance>("DragDistance").Field("onDragged", &DragDistance::onDragged);
     Registry::Component<DragItem>("DragItem").Field("level", &DragItem::level);
     Registry::Component<DragItemLv1>("DragItemLv1").Base<DragItem>();

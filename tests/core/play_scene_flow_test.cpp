@@ -128,10 +128,10 @@ TEST_F(PlaySceneFlowTest, TheClosingPageShowsNoSkipNorHintAndALabelOfItsOwn) {
         const char* levelOneLabel;
     };
     const Case cases[] = {
-        {"next after the last riddle", "zh", "敬请期待", "第1关"},
-        {"next after the last riddle", "en", "Coming soon", "Level 1"},
-        {"opened from the level select", "zh", "敬请期待", "第1关"},
-        {"play from home, stored there", "en", "Coming soon", "Level 1"},
+        {"next after the last riddle", "zh", "全部通关", "第1关"},
+        {"next after the last riddle", "en", "All solved!", "Level 1"},
+        {"opened from the level select", "zh", "全部通关", "第1关"},
+        {"play from home, stored there", "en", "All solved!", "Level 1"},
     };
     struct DeviceLanguageBack {
         ~DeviceLanguageBack() { platform::SetDeviceLanguage(""); }

@@ -62,6 +62,31 @@ TEST_F(Level18Test, OnlyADoubleTapOpensTheCar) {
     EXPECT_EQ(level->car->sprite, "Images/level18_car_open.svg");
 }
 
+// A single tap is "almost": the door opens a crack at once and shuts again, and the car stays
+// shut for the elephant. In a double tap the crack gives way to the open door for good.
+TEST_F(Level18Test, ATapOpensTheDoorACrackAndShutsItAgain) {
+    const std::string ajar = "Images/level18_car_ajar.svg";
+    log.Clear();
+    ASSERT_TRUE(Tap("Level18/Car"));
+    RunFor(0.1);
+    EXPECT_EQ(level->car->sprite, ajar);
+    RunFor(1.0);
+    EXPECT_EQ(level->car->sprite, level->close);
+    EXPECT_FALSE(dropQuery->enabled());
+    EXPECT_EQ(log.Texts(LogLevel::Info), std::vector<std::string>{"已经点击： 1"});
+
+    ASSERT_TRUE(Tap("Level18/Car"));
+    ASSERT_TRUE(Tap("Level18/Car"));
+    EXPECT_EQ(level->car->sprite, ajar);
+    RunFor(1.0);
+    EXPECT_TRUE(CarIsOpen());
+    // Taps on the open car leave it open.
+    TapTheCar(1);
+    RunFor(1.0);
+    EXPECT_TRUE(CarIsOpen());
+    EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{});
+}
+
 // The obvious try, the elephant dragged onto the shut car: the drop query is off, so no drop
 // is reported; the elephant glides home with a wrong mark. Opened, the car takes it.
 TEST_F(Level18Test, BeforeTheCarOpensADropOnItIsNotReportedAndIsWrong) {

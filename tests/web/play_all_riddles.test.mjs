@@ -109,10 +109,12 @@ test('all the riddles in a row, from a fresh page to the closing page', async ()
     perLevel[entry.levelNumber] = Date.now() - levelStartedAt;
   }
 
-  // The closing page: no riddle and no title.
+  // The closing page: no riddle and no title, a cheer for solving them all.
   await shown(page, 'LevelArea/Level/LevelContinue');
   await until(page, () => game.find('PlayView/TitleBar').every((o) => !o.active));
-  assert.ok((await findOne(page, 'LevelContinue/Card/Heading')).text.length > 0);
+  assert.equal((await findOne(page, 'LevelContinue/Card/Heading')).text, english.AllSolvedTitle);
+  await until(page, () => game.find('Trophy/CelebrationPiece0').some((o) => o.active));
+  await shown(page, 'LevelContinue/Card/ReplayButton');
   assert.equal(await page.evaluate(() => game.prefs().LevelIndex), closing.levelNumber);
   await frames(page, 40);
   await screenshot(page, 'play-all-riddles-closing-page.png');

@@ -1,4 +1,5 @@
-// Level 15 as a player plays it: "buy a ticket and fly". The coin button is the ticket desk, but
+// Level 15 as a player plays it: "buy a ticket and fly". The ticket on show is not paid for (a
+// tap wiggles it, says its price in coins and is wrong). The coin button is the ticket desk, but
 // paying before there is a plane is wrong; the plane's nose peeks in at the right edge, and
 // once it is dragged onto the screen the coin button buys the flight. On a phone with real
 // touches, in Chinese, and on a desktop with the mouse, in English; play views of both go to
@@ -6,7 +7,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, drag, frames, mouseDrag, noErrors, phonePage, playLevel, press, screenshot, sharedBrowser, shown, solved, titleShows,
+  DESKTOP, awkwardControls, drag, frames, gone, mouseDrag, noErrors, phonePage, playLevel, press, screenshot, sharedBrowser, shown, solved, titleShows,
 } from './support/harness.mjs';
 import { LEVEL15_COIN_BUTTON, noseOnScreen } from './support/riddles.mjs';
 
@@ -14,6 +15,19 @@ const shared = sharedBrowser({ before, after });
 
 const TITLES = { 'zh-CN': '买张机票，起飞！', en: 'Buy a ticket and fly!' };
 const COIN_BUTTON = LEVEL15_COIN_BUTTON;
+const TICKET = 'Level15/Ticket';
+
+// The first idea, the ticket itself: it wiggles, says it is not paid for and how much it costs,
+// and is a wrong try.
+async function ticketIsUnpaid(page, price) {
+  assert.deepEqual(await awkwardControls(page, [TICKET]), []);
+  await press(page, TICKET);
+  await shown(page, 'Level15/WrongMark');
+  assert.match((await shown(page, `${TICKET}/Bubble/Label`)).text, price);
+  // The mark goes; the bubble stays a little longer, for the words.
+  await gone(page, 'Level15/WrongMark');
+  await shown(page, `${TICKET}/Bubble`);
+}
 
 test('level 15: paying before the plane is here is wrong; drag it in, then pay', async () => {
   const { context, page, cdp, problems } = await phonePage(shared.browser, { locale: 'zh-CN' });
@@ -22,6 +36,8 @@ test('level 15: paying before the plane is here is wrong; drag it in, then pay',
   await frames(page, 30);
   await screenshot(page, 'play-level15.png');
 
+  await ticketIsUnpaid(page, /票价：1 枚金币/);
+  await screenshot(page, 'play-level15-ticket.png');
   await press(page, COIN_BUTTON);
   await shown(page, 'Level15/WrongMark');
   assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 15);
@@ -43,6 +59,8 @@ test('level 15 on a desktop, in English: the mouse pulls the plane in', async ()
   await frames(page, 30);
   await screenshot(page, 'play-level15-en.png');
 
+  await ticketIsUnpaid(page, /Price: 1 coin/);
+  await screenshot(page, 'play-level15-en-ticket.png');
   await press(page, COIN_BUTTON);
   await shown(page, 'Level15/WrongMark');
   const nose = await noseOnScreen(page);

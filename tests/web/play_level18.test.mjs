@@ -1,7 +1,8 @@
 // Level 18 as a player plays it: "put the elephant in the car". Dragged onto the shut car,
-// the elephant does not go in and a wrong mark follows; a double tap on the car opens its
-// door, and then the elephant goes in, shrinks and the door shuts. On a phone with real
-// touches in Chinese, and on a desktop with the mouse in English.
+// the elephant does not go in and a wrong mark follows; a tap on the car opens its door a crack
+// and shuts it again (almost!); a double tap opens the door, and then the elephant goes in,
+// shrinks and the door shuts. On a phone with real touches in Chinese, and on a desktop with
+// the mouse in English.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
@@ -38,8 +39,16 @@ for (const [locale, device, title, summary] of [
     const [home, now] = [center(elephant), center(back)];
     assert.ok(Math.hypot(now.x - home.x, now.y - home.y) < 3, `the elephant is back home: ${JSON.stringify(back)}`);
 
-    // A double tap (or double click) on the car opens its door.
+    // A single tap (or click) is "almost": the door opens a crack and shuts again.
     const { x, y } = center(car);
+    if (touchscreen) await page.touchscreen.tap(x, y);
+    else await page.mouse.click(x, y);
+    await frames(page, 3);
+    await screenshot(page, `play-level18-${locale}-ajar.png`);
+    await runEnded(page, 1);
+    await frames(page, 40);
+
+    // A double tap (or double click) on the car opens its door.
     for (let i = 0; i < 2; i++) {
       if (touchscreen) await page.touchscreen.tap(x, y);
       else await page.mouse.click(x, y);
