@@ -5,6 +5,9 @@
 
 #include "platform/ui/button.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/ui_animation.hpp"
+#include "platform/ui/view.hpp"
 #include "tests/support/play_scene_fixture.hpp"
 #include "ui/ui_manager.hpp"
 
@@ -54,6 +57,30 @@ TEST_F(Level15Test, TheAirplaneStartsWhollyOffScreenAndTheCoinButtonIsTheWrongTr
     EXPECT_EQ(ErrorsCounted(), 1);
     EXPECT_FALSE(Level()->IsPassed());
     EXPECT_EQ(VideosAsked(), 0) << "the coin button checks the riddle instead";
+}
+
+// The ticket on show is no dead picture: a tap wiggles it, a bubble says it is not paid for and
+// costs a coin (the way to the coin button), and it is a wrong try at the ticket. The bubble
+// goes after a while; the airplane stays where it was.
+TEST_F(Level15Test, ATapOnTheTicketSaysItsPriceAndIsWrong) {
+    const platform::Rect parked = Airplane()->WorldRect();
+    ASSERT_TRUE(Tap("Level15/Ticket"));
+    RunFor(0.3);
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 1);
+    // At the ticket (kept clear of the title bar above it, and the ticket still shaking).
+    EXPECT_NEAR(world->Find("Level15/WrongMark")->position().x,
+                world->Find("Level15/Ticket")->position().x, 30);
+    const auto* bubble = world->Find("Level15/Ticket/Bubble")->GetComponent<platform::View>();
+    EXPECT_EQ(bubble->state(), platform::ViewState::Visible);
+    const auto* label = world->Find("Level15/Ticket/Bubble/Label")->GetComponent<platform::Text>();
+    EXPECT_EQ(label->text, "Not paid for yet! Price: 1 coin");
+    EXPECT_TRUE(world->Find("Level15/Ticket")->GetComponent<platform::UiAnimation>()->IsPlaying())
+        << "it wiggles";
+    RunFor(3.0);
+    EXPECT_EQ(bubble->state(), platform::ViewState::Hidden);
+    EXPECT_FALSE(Level()->IsPassed());
+    EXPECT_EQ(ErrorsCounted(), 1);
+    EXPECT_EQ(Airplane()->WorldRect().x, parked.x);
 }
 
 struct PlacementCase {
