@@ -1,13 +1,13 @@
-// Every control of the game's own screens is big enough for a thumb (44 CSS px a side, away
-// from the page's left and right edges) on the smallest phone we play on, where the whole
-// game is drawn smallest, and on a common phone and a desktop window too. A table of screens:
+// Every control of the game's own screens and popups is big enough for a thumb (44 CSS px a
+// side, away from the page's left and right edges) on the smallest phone we play on, where the
+// whole game is drawn smallest, and on a common phone and a desktop window too. A table of screens:
 // how a player gets there from the one before, and the controls it shows. Each screen of the
 // small phone goes to test-artifacts/ in both languages.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, PHONE_SIZES, awkwardControls, frames, gone, openGame, phoneOfSize, phonePage, press, screenshot, sharedBrowser,
-  shown,
+  DESKTOP, PHONE_SIZES, awkwardControls, frames, gone, openGame, phoneOfSize, phonePage, press, screenshot, settled,
+  sharedBrowser, shown, until,
 } from './support/harness.mjs';
 import { solveRiddle } from './support/riddles.mjs';
 
@@ -67,6 +67,19 @@ const SCREENS = [
     name: 'success',
     open: async (page, cdp) => solveRiddle[1]({ page, cdp }),
     controls: ['SuccessView/Card/NextButton'],
+  },
+  {
+    // Four wrong tries on the next riddle bring up the warning before the video.
+    name: 'error-popup',
+    open: async (page) => {
+      await press(page, 'SuccessView/Card/NextButton');
+      await settled(page, 'Level2/Bow');
+      for (let wrong = 1; wrong <= 4; wrong++) {
+        await press(page, 'Level2/Bow');
+        await until(page, (n) => game.find('Level2/WrongMark').length >= n, wrong);
+      }
+    },
+    controls: ['ErrorPopup/CloseButton'],
   },
 ];
 
