@@ -70,6 +70,16 @@ TEST_F(ClosingPageCheerTest, ItsButtonOpensTheLevelSelect) {
     RunFor(1.0);
     ASSERT_NE(Level(), nullptr);
     EXPECT_NE(Level()->GetComponent<LevelContinue>(), nullptr);
+
+    // From there a riddle is one tap away: level 1 replaces the page, its title back.
+    ASSERT_TRUE(Tap("LevelContinue/Card/ReplayButton"));
+    RunFor(1.0);
+    ASSERT_TRUE(Tap("LevelSelectView/Pages/Page (1)/Level (1)"));
+    RunFor(1.5);
+    ASSERT_NE(Level(), nullptr);
+    EXPECT_EQ(Level()->GetComponent<LevelContinue>(), nullptr);
+    EXPECT_EQ(Data::LevelIndex(), 1);
+    EXPECT_TRUE(ui->titleObject->activeSelf());
     EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{});
 }
 
