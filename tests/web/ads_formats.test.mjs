@@ -9,14 +9,14 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  awkwardControls, center, frames, gone, moveFingers, noErrors, PHONE_SIZES, phoneOfSize, phonePage, record,
+  GAME_START_MS, awkwardControls, center, frames, gone, moveFingers, noErrors, PHONE_SIZES, phoneOfSize, phonePage, record,
   screenshot, sharedBrowser, shown, tap, touch, until,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
 
 // Short loads and videos; the splash stays long enough to be looked at and skipped.
-const FAST_ADS = 'fast,splash:6';
+const FAST_ADS = 'fast,splash:30';
 const RETURNING_ADULT = 'returning,adult';
 
 const logTexts = (page) => page.evaluate(() => game.log().map((l) => l.text));
@@ -25,13 +25,13 @@ const logTexts = (page) => page.evaluate(() => game.log().map((l) => l.text));
 const logged = (page, pattern) => until(page, (p) => {
   const line = game.log().find((l) => new RegExp(p).test(l.text));
   return line ? line.text : false;
-}, pattern.source, 10000);
+}, pattern.source, undefined, { what: `a log line matching ${pattern}` });
 
 
 async function openSplash(browser) {
   const opened = await phonePage(browser, { locale: 'zh-CN' });
   await opened.page.goto(`${shared.url}?ads=${FAST_ADS}&account=${RETURNING_ADULT}`);
-  await until(opened.page, () => window.game && window.game.ready, null, 30000);
+  await until(opened.page, () => window.game && window.game.ready, null, GAME_START_MS);
   return opened;
 }
 
@@ -71,7 +71,7 @@ test('the play scene\'s banner goes with a dislike reason; five wrong answers br
   await tap(page, 'DemoAdSkipButton');
   await gone(page, 'DemoSplashAd');
   await tap(page, 'StartButton');
-  await until(page, () => game.scene() === '1_Play', null, 10000);
+  await until(page, () => game.scene() === '1_Play');
 
   // The banner, asked for on the play scene's first frame.
   const banner = await shown(page, 'DemoBannerAd');
@@ -172,8 +172,8 @@ for (const phone of PHONE_SIZES) {
       const { context, page, problems } = await phonePage(shared.browser, { locale: language.locale, device: phoneOfSize(phone) });
       // The network's own load times (no `fast`): the splash's time from request to screen is
       // recorded as a figure.
-      await page.goto(`${shared.url}?ads=splash:6&account=${RETURNING_ADULT}`);
-      await until(page, () => window.game && window.game.ready, null, 30000);
+      await page.goto(`${shared.url}?ads=splash:30&account=${RETURNING_ADULT}`);
+      await until(page, () => window.game && window.game.ready, null, GAME_START_MS);
       const texts = (queries) => page.evaluate((qs) => qs.map((q) => [q, game.find(q).find((o) => o.active)?.text ?? '']), queries);
       const foreign = async (queries) => (await texts(queries)).filter(([, text]) => !language.speaks(text));
 
@@ -195,7 +195,7 @@ for (const phone of PHONE_SIZES) {
       await tap(page, 'DemoAdSkipButton');
       await gone(page, 'DemoSplashAd');
       await tap(page, 'StartButton');
-      await until(page, () => game.scene() === '1_Play', null, 10000);
+      await until(page, () => game.scene() === '1_Play');
 
       // The banner: its close mark sits in its corner, so only its size counts.
       await shown(page, 'DemoBannerAd');

@@ -7,7 +7,7 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  center, findOne, frames, noErrors, openGame, phonePage, repoRoot, screenshot, sharedBrowser, tap, touch, until,
+  center, findOne, frames, noErrors, openGame, phonePage, repoRoot, screenshot, sharedBrowser, steadyFrames, tap, touch, until,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
@@ -15,8 +15,8 @@ const shared = sharedBrowser({ before, after });
 const table = (language) => JSON.parse(
   readFileSync(path.join(repoRoot, 'assets/Localization', `${language}.json`), 'utf8'));
 
-async function openDemo(locale) {
-  const opened = await phonePage(shared.browser, { locale });
+async function openDemo(locale, initScript) {
+  const opened = await phonePage(shared.browser, { locale, initScript });
   await openGame(opened.page, shared.url, { scene: 'Demo' });
   await frames(opened.page, 30);  // the typewriter and the first layout settle
   return opened;
@@ -25,7 +25,9 @@ async function openDemo(locale) {
 
 
 test('the panel slides up from the bottom edge and back down', async () => {
-  const { context, page, problems } = await openDemo('en-US');
+  // Frame by frame as a phone shows it: a busy machine's long frames would take the half-second
+  // slide in a jump or two.
+  const { context, page, problems } = await openDemo('en-US', steadyFrames);
   // The reference area's bottom edge on the page.
   const area = (await findOne(page, 'Canvas/Background')).rect;
   const bottom = area.y + area.h;

@@ -13,7 +13,6 @@ import {
 const shared = sharedBrowser({ before, after });
 
 const coins = (page) => page.evaluate(() => game.prefs().Coins);
-const counter = async (page) => (await findOne(page, 'TopBar/CoinChip/CoinText')).text;
 
 test('hint 1 is bought with coins and hint 2 comes with a video', async () => {
   for (const [locale, hint1] of [['zh-CN', /./], ['en-US', /box/]]) {
@@ -66,17 +65,17 @@ test('the coin button pays 40 coins for a video and they fly to the counter', as
   await tap(page, 'TopBar/CoinChip/AdSlot/AdButton');
   await watchRewardVideo(page, () => game.prefs().Coins === 50);
 
-  // The coins are on their way: the counter still shows the old balance.
-  const flying = await until(page, () => {
+  // The coins are on their way: the counter still shows the old balance (both seen in one frame).
+  const { flying, counting } = await until(page, () => {
     const coins = game.find('CoinFlight/Coin0').filter((o) => o.active && o.rect);
-    return coins.length === 1 && coins[0].rect;
+    return coins.length === 1 && { flying: coins[0].rect, counting: game.find('TopBar/CoinChip/CoinText')[0].text };
   });
-  assert.equal(await counter(page), '10');
+  assert.equal(counting, '10');
   await frames(page, 6);
   const later = await findOne(page, 'CoinFlight/Coin0');
   assert.notDeepEqual(later.rect, flying, 'the coin moves');
-  await until(page, () => game.find('TopBar/CoinChip/CoinText')[0].text === '50', null, 3000);
-  await until(page, () => game.find('CoinFlight/Coin0').every((o) => !o.active), null, 3000);
+  await until(page, () => game.find('TopBar/CoinChip/CoinText')[0].text === '50');
+  await until(page, () => game.find('CoinFlight/Coin0').every((o) => !o.active));
   assert.equal(await coins(page), 50);
   await assertNoErrors(page, problems);
   await context.close();

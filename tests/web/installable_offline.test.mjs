@@ -8,7 +8,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  center, drag, frames, launchProfileBrowser, openGame, phonePage, playLevel, playThroughSplash, repoRoot, sharedBrowser, shown, siteDir, startServer,
+  GAME_START_MS, center, drag, frames, launchProfileBrowser, openGame, phonePage, playLevel, playThroughSplash, repoRoot, sharedBrowser, shown, siteDir, startServer,
   tap, until, watchRewardVideo,
 } from './support/harness.mjs';
 
@@ -36,12 +36,14 @@ const pageVersion = (page) =>
 // Until the service worker of this page's build controls it, with every file kept.
 async function offlineReady(page) {
   await page.evaluate(() => navigator.serviceWorker.ready);
-  await until(page, () => navigator.serviceWorker.controller !== null, undefined, 20000);
+  await until(page, () => navigator.serviceWorker.controller !== null, undefined, GAME_START_MS,
+    { what: 'the service worker in control of the page' });
 }
 
 // Until a newer build than the page's has been downloaded and waits for the next start.
 async function newerBuildWaiting(page) {
-  for (let tries = 0; tries < 100; tries++) {
+  // As long as a first start may take: the worker downloads the whole site again.
+  for (const deadline = Date.now() + GAME_START_MS; Date.now() < deadline;) {
     const state = await page.evaluate(async () => {
       const registration = await navigator.serviceWorker.getRegistration();
       return registration && registration.waiting && registration.waiting.state;
@@ -49,7 +51,7 @@ async function newerBuildWaiting(page) {
     if (state === 'installed') return;
     await new Promise((resolve) => setTimeout(resolve, 200));
   }
-  throw new Error('no newer build was downloaded');
+  throw new Error(`no newer build was downloaded in ${GAME_START_MS} ms`);
 }
 
 async function solveLevel1(page, cdp) {
@@ -123,7 +125,7 @@ test('a rebuild with one changed picture is used whole from the next start, the 
 
     // Online again: the old build still plays; the new one downloads behind it.
     await page.reload();
-    await page.waitForFunction(() => window.game && window.game.ready, null, { timeout: 30000 });
+    await until(page, () => window.game && window.game.ready, null, GAME_START_MS);
     assert.equal(await pageVersion(page), first);
     await newerBuildWaiting(page);
     const oldPicture = await page.evaluate(async () => (await fetch('assets/Images/coin.svg')).text());
@@ -131,8 +133,8 @@ test('a rebuild with one changed picture is used whole from the next start, the 
 
     // The next start, here a reload of the one page: the newer build takes over as it starts.
     await page.reload();
-    await page.waitForFunction((v) => document.querySelector('meta[name="build-version"]').content === v, second);
-    await page.waitForFunction(() => window.game && window.game.ready, null, { timeout: 30000 });
+    await until(page, (v) => document.querySelector('meta[name="build-version"]').content === v, second, GAME_START_MS);
+    await until(page, () => window.game && window.game.ready, null, GAME_START_MS);
     const next = page;
     assert.equal(await pageVersion(next), second);
     const now = await next.evaluate(async () => ({

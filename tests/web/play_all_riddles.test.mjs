@@ -9,7 +9,7 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  findOne, frames, gone, hold, noErrors, openGame, phonePage, record, registeredLevels, repoRoot, screenshot,
+  LONG_SPLASH, findOne, frames, gone, hold, noErrors, openGame, phonePage, record, registeredLevels, repoRoot, screenshot,
   sharedBrowser, shown, solved, tap, until,
 } from './support/harness.mjs';
 import { solveRiddle } from './support/riddles.mjs';
@@ -23,7 +23,7 @@ const riddleOf = (entry) => Number(/Level(\d+)\.json$/.exec(entry.prefab)?.[1]);
 
 // The splash scene as a new player meets it, up to the play scene's home view.
 async function startAsANewPlayer(page) {
-  await openGame(page, shared.url, { query: 'ads=fast' });
+  await openGame(page, shared.url, { query: `ads=fast,${LONG_SPLASH}` });
   assert.equal(await page.evaluate(() => game.scene()), '0_Splash');
   await tap(page, 'DemoAdSkipButton');
   await gone(page, 'DemoSplashAd');
@@ -33,7 +33,7 @@ async function startAsANewPlayer(page) {
   await tap(page, 'DemoAgeAdult');
   await gone(page, 'DemoVerifyDialog');
   await tap(page, 'StartButton');
-  await until(page, () => game.scene() === '1_Play', null, 10000);
+  await until(page, () => game.scene() === '1_Play');
 }
 
 // The hint panel opened from the bottom bar, `use` done in it, and the panel closed again.
@@ -56,7 +56,7 @@ const buyHint1 = (page) => withHints(page, async () => {
 const watchForHint2 = (page) => withHints(page, async () => {
   await tap(page, 'TipsContainer/Panel/TipButton2');
   await shown(page, 'DemoRewardVideoAd');
-  await until(page, () => game.find('Panel/TipText2').some((o) => o.active), null, 15000);
+  await until(page, () => game.find('Panel/TipText2').some((o) => o.active));
   await tap(page, 'DemoAdCloseButton');
   await gone(page, 'DemoRewardVideoAd');
   return (await shown(page, 'TipsContainer/Panel/TipText2')).text;

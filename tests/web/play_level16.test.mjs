@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, awkwardControls, findOne, frames, noErrors, phonePage, playLevel, press, screenshot, sharedBrowser, shown, solved,
+  DESKTOP, awkwardControls, findOne, frames, noErrors, phonePage, playLevel, press, screenshot, sharedBrowser, shown, solved, titleShows,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
@@ -19,7 +19,7 @@ for (const [locale, device, title, safe, summary] of [
     const { context, page, problems } = await phonePage(shared.browser, { locale, device });
     await playLevel(page, shared.url, 16);
     await shown(page, RED);
-    await page.waitForFunction((t) => game.find('PlayView/TitleBar/TitleText')[0].text === t, title);
+    await titleShows(page, title);
     assert.equal((await findOne(page, `${SAFE}/Label`)).text, safe);
     assert.deepEqual(await awkwardControls(page, [RED, SAFE]), []);
     await frames(page, 40);

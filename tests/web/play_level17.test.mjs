@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, awkwardControls, frames, noErrors, phonePage, playLevel, press, screenshot, setStepper, sharedBrowser, shown, solved,
+  DESKTOP, awkwardControls, frames, noErrors, phonePage, playLevel, press, screenshot, setStepper, sharedBrowser, shown, solved, titleShows,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
@@ -19,7 +19,7 @@ for (const [locale, device, title, summary] of [
     const { context, page, problems } = await phonePage(shared.browser, { locale, device });
     await playLevel(page, shared.url, 17);
     await shown(page, 'Level17/Cake');
-    await page.waitForFunction((t) => game.find('PlayView/TitleBar/TitleText')[0].text === t, title);
+    await titleShows(page, title);
     assert.deepEqual(await awkwardControls(page, [`${STEPPER}/Minus`, `${STEPPER}/Plus`, ANSWER]), []);
     await frames(page, 40);
     await screenshot(page, `play-level17-${locale}.png`);

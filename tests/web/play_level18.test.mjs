@@ -6,8 +6,8 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, awkwardControls, center, drag, frames, mouseDrag, noErrors, phonePage, playLevel, screenshot, settled,
-  sharedBrowser, shown, solved, until,
+  DESKTOP, awkwardControls, center, doubleTap, drag, frames, mouseDrag, noErrors, phonePage, playLevel, press, screenshot, settled,
+  sharedBrowser, shown, solved, titleShows, until,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
@@ -25,7 +25,7 @@ for (const [locale, device, title, summary] of [
     const { context, page, cdp, problems } = await phonePage(shared.browser, { locale, device });
     const touchscreen = !device;
     await playLevel(page, shared.url, 18);
-    await page.waitForFunction((t) => game.find('PlayView/TitleBar/TitleText')[0].text === t, title);
+    await titleShows(page, title);
     const elephant = await settled(page, ELEPHANT);
     const car = await settled(page, CAR);
     assert.deepEqual(await awkwardControls(page, [ELEPHANT, CAR]), []);
@@ -40,19 +40,14 @@ for (const [locale, device, title, summary] of [
     assert.ok(Math.hypot(now.x - home.x, now.y - home.y) < 3, `the elephant is back home: ${JSON.stringify(back)}`);
 
     // A single tap (or click) is "almost": the door opens a crack and shuts again.
-    const { x, y } = center(car);
-    if (touchscreen) await page.touchscreen.tap(x, y);
-    else await page.mouse.click(x, y);
+    await press(page, CAR);
     await frames(page, 3);
     await screenshot(page, `play-level18-${locale}-ajar.png`);
     await runEnded(page, 1);
     await frames(page, 40);
 
     // A double tap (or double click) on the car opens its door.
-    for (let i = 0; i < 2; i++) {
-      if (touchscreen) await page.touchscreen.tap(x, y);
-      else await page.mouse.click(x, y);
-    }
+    await doubleTap(page, cdp, center(car));
     await runEnded(page, 2);
     await frames(page, 20);
     await screenshot(page, `play-level18-${locale}-open.png`);

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
   DESKTOP, awkwardControls, center, drag, frames, mouseDrag, noErrors, phonePage, playLevel, press, screenshot, settled,
-  sharedBrowser, shown, solved,
+  sharedBrowser, shown, solved, titleShows, until,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
@@ -22,7 +22,7 @@ for (const [locale, device, title, summary] of [
     const { context, page, cdp, problems } = await phonePage(shared.browser, { locale, device });
     const touchscreen = !device;
     await playLevel(page, shared.url, 19);
-    await page.waitForFunction((t) => game.find('PlayView/TitleBar/TitleText')[0].text === t, title);
+    await titleShows(page, title);
     const sun = await settled(page, SUN);
     const hills = (await shown(page, 'Level19/Hills')).rect;
     assert.deepEqual(await awkwardControls(page, [SUN, FLOWER, CAN]), []);
@@ -36,8 +36,12 @@ for (const [locale, device, title, summary] of [
     assert.equal(await page.evaluate(() => game.find('Level19/Moon')[0].active), false);
 
     await move(center(sun), { x: center(hills).x, y: hills.y + hills.h * 0.6 });
-    await shown(page, 'Level19/Moon');
-    assert.equal(await page.evaluate(() => game.find('Level19/CorrectMark').length), 0, 'the flower takes a second');
+    // The moon rises at once; the flower takes a second: both seen in one frame.
+    const marksWhenTheMoonRose = await until(page, () => {
+      const moon = game.find('Level19/Moon').filter((o) => o.active && o.rect);
+      return moon.length === 1 && { marks: game.find('Level19/CorrectMark').length };
+    });
+    assert.equal(marksWhenTheMoonRose.marks, 0, 'the flower takes a second');
     await screenshot(page, `play-level19-${locale}-night.png`);
     await shown(page, 'Level19/CorrectMark');
     await frames(page, 20);

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, awkwardControls, center, drag, findOne, frames, mouseDrag, noErrors, phonePage, playLevel, press,
+  DESKTOP, awkwardControls, center, drag, frames, mouseDrag, noErrors, phonePage, playLevel, press,
   screenshot, settled, sharedBrowser, shown, solved, titleShows,
 } from './support/harness.mjs';
 
@@ -34,7 +34,8 @@ for (const [locale, device, title, wrongTry, summary] of [
     const from = center(cat);
     await slide(from, { x: from.x - 190, y: from.y + 15 });
     const key = center((await shown(page, 'Level20/Key')).rect);
-    const moved = center((await findOne(page, 'Level20/Cat')).rect);
+    // The game takes the finger's last moves in its next frames.
+    const moved = center(await settled(page, 'Level20/Cat'));
     assert.ok(Math.abs(moved.x - key.x) > cat.w / 2, `the cat left the key: cat ${JSON.stringify(moved)}, key ${JSON.stringify(key)}`);
     await frames(page, 20);
     await screenshot(page, `play-level20-${locale}-key-found.png`);

@@ -8,7 +8,7 @@ import {
   DESKTOP, awkwardControls, findOne, frames, hold, noErrors, phonePage, playLevel, press, screenshot, shake,
   sharedBrowser, shown, solved, titleShows,
 } from './support/harness.mjs';
-import { COUNTDOWN_MS, solveRiddle } from './support/riddles.mjs';
+import { COUNTDOWN_MS, solveRiddle, startCountdown } from './support/riddles.mjs';
 
 const shared = sharedBrowser({ before, after });
 
@@ -23,7 +23,7 @@ test('level 22: one phone is too slow, two phones shake 80 times in time', async
   await screenshot(page, 'play-level22-en.png');
 
   // The obvious try: start and shake as hard as one hand can; the time runs out.
-  await press(page, 'Level22/StartButton');
+  await startCountdown(page, 22);
   await shake(page, { times: 12 });
   await shown(page, 'Level22/WrongMark', COUNTDOWN_MS);
   assert.equal((await findOne(page, 'Level22/Counter/Count')).text, '25');
@@ -50,7 +50,7 @@ test('level 22 on a desktop: the mouse brings the second phone, the held S key s
   await frames(page, 20);
   await screenshot(page, 'play-level22-desktop-zh.png');
 
-  await press(page, 'Level22/StartButton');
+  await startCountdown(page, 22);
   await page.keyboard.down('KeyS');
   await shown(page, 'Level22/CorrectMark', COUNTDOWN_MS);
   await page.keyboard.up('KeyS');

@@ -8,7 +8,7 @@ import {
   DESKTOP, awkwardControls, findOne, frames, hold, noErrors, phonePage, playLevel, press, screenshot, shake,
   sharedBrowser, shown, solved, tap, until,
 } from './support/harness.mjs';
-import { COUNTDOWN_MS, solveRiddle } from './support/riddles.mjs';
+import { COUNTDOWN_MS, solveRiddle, startCountdown } from './support/riddles.mjs';
 
 const shared = sharedBrowser({ before, after });
 const NUMBER = 'Level23/Title/Number';
@@ -32,7 +32,7 @@ test('level 23: 2000 shakes are out of reach, the number in the title can be mad
   // What worked on level 22, two phones, is still far too slow.
   await tap(page, 'Level23/Phone');
   await shown(page, 'Level23/ExtraPhone');
-  await press(page, 'Level23/StartButton');
+  await startCountdown(page, 23);
   await shake(page, { times: 12 });
   await shown(page, 'Level23/WrongMark', COUNTDOWN_MS);
   assert.equal((await findOne(page, 'Level23/Counter/Count')).text, '50');
@@ -57,7 +57,7 @@ test('level 23 on a desktop: a click on the number, then the held S key shakes',
   await frames(page, 30);
   await screenshot(page, 'play-level23-desktop-en.png');
 
-  await press(page, 'Level23/StartButton');
+  await startCountdown(page, 23);
   await page.keyboard.down('KeyS');
   await shown(page, 'Level23/CorrectMark', COUNTDOWN_MS);
   await page.keyboard.up('KeyS');

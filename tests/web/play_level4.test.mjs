@@ -42,7 +42,11 @@ test('level 4: four chicks in sight, the fifth under the hen', async () => {
   const hen = (await shown(page, 'Level4/Hen')).rect;
   const from = center(hen);
   await drag(cdp, from, { x: from.x - 150, y: from.y - 110 });
-  const moved = (await findOne(page, 'Level4/Hen')).rect;
+  // The game takes the finger's last moves in its next frames.
+  const moved = await until(page, (x) => {
+    const [h] = game.find('Level4/Hen');
+    return h.rect.x < x && h.rect;
+  }, hen.x - 100, undefined, { what: `the hen moved left of ${hen.x - 100}`, state: () => game.find('Level4/Hen')[0].rect });
   assert.ok(moved.x < hen.x - 100, `the hen moved: ${JSON.stringify(moved)}`);
   await frames(page, 20);
   await screenshot(page, 'play-level4-hen-moved.png');

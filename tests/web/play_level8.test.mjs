@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, awkwardControls, center, drag, frames, mouseDrag, noErrors, phonePage, playLevel, screenshot, shake, sharedBrowser, shown, solved, titleShows,
+  DESKTOP, awkwardControls, center, drag, frames, mouseDrag, noErrors, phonePage, playLevel, screenshot, settled, shake, sharedBrowser, shown, solved, titleShows,
 } from './support/harness.mjs';
 import { appleBelow } from './support/riddles.mjs';
 
@@ -30,8 +30,8 @@ test('level 8: shake the apple down, then drag it into the basket', async () => 
 
   await shake(page);
   const fallen = await appleBelow(page, apple.rect.y + 150);
-  await frames(page, 60);  // it bounces to rest
-  const rest = (await shown(page, 'Level8/Apple')).rect;
+  await frames(page, 60);  // it bounces; the finger waits for it to lie still
+  const rest = await settled(page, 'Level8/Apple');
   await drag(cdp, center(rest), center(basket.rect));
   assert.match(await solved(page, 8), /shake/);
   assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 9);
@@ -56,7 +56,7 @@ test('level 8 on a desktop: the S key shakes, the mouse drags', async () => {
   await page.keyboard.up('KeyS');
   await appleBelow(page, apple.rect.y + 100);
   await frames(page, 60);
-  const rest = center((await shown(page, 'Level8/Apple')).rect);
+  const rest = center(await settled(page, 'Level8/Apple'));
   const to = center(basket.rect);
   await mouseDrag(page, rest, to);
   assert.match(await solved(page, 8), /摇一摇/);

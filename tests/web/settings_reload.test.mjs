@@ -11,7 +11,7 @@ const shared = sharedBrowser({ before, after });
 
 // The background music's player, once it has one.
 const music = (page) => until(page, () => Object.values(game.audio().players)
-  .find((p) => p.loop && /bgm/.test(p.clip || '')), undefined, 10000);
+  .find((p) => p.loop && /bgm/.test(p.clip || '')));
 
 const SWITCHES = ['MusicRow/Toggle', 'SoundRow/Toggle', 'VibrationRow/Toggle'];
 

@@ -28,12 +28,16 @@ async function claim(page, day, coinsAfter, picture) {
   const before = (await findOne(page, 'TopBar/CoinChip/CoinText')).text;
   await tap(page, `SignInView/Days/Day${day}`);
   await shown(page, `Days/Day${day}/Signed`);
-  // The coins fly; the counters change when they arrive.
-  await shown(page, 'CoinFlight/Coin0');
-  assert.equal((await findOne(page, 'TopBar/CoinChip/CoinText')).text, before);
+  // The coins fly; the counters change when they arrive (the coin and the counter seen in
+  // one frame).
+  const counting = await until(page, () => {
+    const coin = game.find('CoinFlight/Coin0').filter((o) => o.active && o.rect);
+    return coin.length === 1 && { text: game.find('TopBar/CoinChip/CoinText')[0].text };
+  });
+  assert.equal(counting.text, before);
   if (picture) await screenshot(page, picture);
-  await until(page, (c) => game.find('SignInView/CoinChip/CoinText')[0].text === c, String(coinsAfter), 3000);
-  await until(page, (c) => game.find('TopBar/CoinChip/CoinText')[0].text === c, String(coinsAfter), 3000);
+  await until(page, (c) => game.find('SignInView/CoinChip/CoinText')[0].text === c, String(coinsAfter));
+  await until(page, (c) => game.find('TopBar/CoinChip/CoinText')[0].text === c, String(coinsAfter));
   assert.equal(await page.evaluate(() => game.prefs().Coins), coinsAfter);
 }
 

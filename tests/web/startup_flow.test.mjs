@@ -6,7 +6,8 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  frames, gone, noErrors, openGame, phonePage, record, screenshot, sharedBrowser, shown, tap, until,
+  GAME_START_MS, LONG_SPLASH, frames, gone, noErrors, openGame, phonePage, record, screenshot, sharedBrowser, shown,
+  tap, until,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
@@ -68,7 +69,7 @@ async function assertNoSecretsLogged(page, secrets) {
 
 test('a new player signs in, passes the real-name step and reaches the play scene; a reload skips the sign-in', async () => {
   const { context, page, problems } = await phonePage(shared.browser, { locale: 'zh-CN', initScript: watchScreens });
-  await openGame(page, shared.url);
+  await openGame(page, shared.url, { query: `ads=${LONG_SPLASH}` });
   assert.equal(await page.evaluate(() => game.scene()), '0_Splash');
   assert.equal((await page.evaluate(() => game.prefs()))[SESSION_KEY], undefined, 'a fresh page has no session');
 
@@ -110,7 +111,7 @@ test('a new player signs in, passes the real-name step and reaches the play scen
   const secrets = await storedSecrets(page);
   await tap(page, 'StartButton');
 
-  await until(page, () => game.scene() === '1_Play', null, 10000);
+  await until(page, () => game.scene() === '1_Play');
   await shown(page, 'HomeView/PlayButton');
   await gone(page, 'LoginButton');
   await frames(page, 40);
@@ -121,7 +122,7 @@ test('a new player signs in, passes the real-name step and reaches the play scen
   // A reload: the stored session goes straight into the check, and the remembered age passes
   // it without the real-name step.
   await page.reload();
-  await until(page, () => window.game && window.game.ready, null, 30000);
+  await until(page, () => window.game && window.game.ready, null, GAME_START_MS);
   assert.equal(await page.evaluate(() => game.scene()), '0_Splash');
   await skipSplashAd(page);
   await shown(page, 'StartButton');
@@ -136,7 +137,7 @@ test('a new player signs in, passes the real-name step and reaches the play scen
   assert.deepEqual(await storedSecrets(page), secrets, 'the same session as before the reload');
 
   await tap(page, 'StartButton');
-  await until(page, () => game.scene() === '1_Play', null, 10000);
+  await until(page, () => game.scene() === '1_Play');
   await shown(page, 'HomeView/PlayButton');
   await frames(page, 40);
   await screenshot(page, 'play-home-after-reload.png');

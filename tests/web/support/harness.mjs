@@ -120,6 +120,9 @@ export async function phonePage(browser, { initScript, locale, device = PHONE, s
 // Stored progress as the game writes it: integers as "i:", strings as "s:".
 const storedValue = (value) => (Number.isInteger(value) ? `i:${value}` : `s:${value}`);
 
+// How long the game may take from the page's address to its first frame (ms), on a busy machine.
+export const GAME_START_MS = 60000;
+
 // Opens the game (optionally one scene of it) and waits for its first frame. `prefs` (an
 // object of preference keys and integer or string values) is stored before the first load
 // only, as a player who got that far would have it: {LevelIndex: 5, LevelUnlock5: 1} opens
@@ -137,11 +140,11 @@ export async function openGame(page, baseUrl, { scene, prefs, query } = {}) {
     }, entries);
   }
   await page.goto(url);
-  const started = await page.waitForFunction(
+  const started = await until(page,
     () => (window.game && window.game.ready) ||
       (document.getElementById('loading').classList.contains('failed') && 'failed'),
-    null, { timeout: 30000 });
-  if (await started.jsonValue() === 'failed') {
+    null, GAME_START_MS, { what: `the game's first frame at ${url}`, state: () => document.getElementById('loading')?.textContent });
+  if (started === 'failed') {
     throw new Error(`the game did not start: ${await page.textContent('#loading')}`);
   }
 }
@@ -165,12 +168,12 @@ export async function playLevel(page, baseUrl, number, { query } = {}) {
   await press(page, 'HomeView/PlayButton');
 }
 
-// The one object of the active scene named (or ending in the path) `query`.
-export async function findOne(page, query) {
-  const found = await page.evaluate((q) => window.game.find(q), query);
-  if (found.length !== 1) throw new Error(`game.find(${JSON.stringify(query)}) gave ${found.length} objects`);
-  return found[0];
-}
+// The one object of the active scene named (or ending in the path) `query`, once there is
+// exactly one: a level's objects are built a frame or two after the tap that opens it.
+export const findOne = (page, query, timeout = WAIT_MS) => until(page, (q) => {
+  const found = game.find(q);
+  return found.length === 1 && found[0];
+}, query, timeout, { what: `exactly one object ${query}`, state: foundObjects });
 
 export const center = (rect) => ({ x: rect.x + rect.w / 2, y: rect.y + rect.h / 2 });
 
@@ -202,15 +205,51 @@ export async function screenshot(page, name) {
   return file;
 }
 
+// How long a wait may take before the test fails (ms): room for a machine busy with other work
+// (a build beside the tests), where frames come slowly and each one is long. A wait ends as
+// soon as its condition holds, so a generous limit costs a passing test nothing.
+export const WAIT_MS = 20000;
+
 // Waits until `predicate(game)` (run in the page) is true, and returns its value.
 // A predicate that throws counts as not yet: an object it reads may not exist until a
 // level has been built a frame or two after the tap that opened it.
-export async function until(page, predicate, arg, timeout = 5000) {
+// On a time-out the error names what was awaited (`about.what`, else the predicate's text)
+// and what the page showed at the end: `about.state(arg)` run in the page, else the
+// predicate's last answer (or what it threw), with the scene and the frame count.
+export async function until(page, predicate, arg, timeout = WAIT_MS, about = {}) {
   // Built in Node, so the page's security policy (no eval) still lets it run.
   const guarded = new Function('arg', `try { return (${predicate})(arg); } catch { return false; }`);
-  const handle = await page.waitForFunction(guarded, arg, { timeout, polling: 16 });
-  return handle.jsonValue();
+  try {
+    const handle = await page.waitForFunction(guarded, arg, { timeout, polling: 16 });
+    return await handle.jsonValue();
+  } catch (error) {
+    if (error.name !== 'TimeoutError') throw error;
+    const what = about.what || `${predicate}`.replace(/\s+/g, ' ');
+    const given = arg === undefined || arg === null || about.what ? '' : ` (given ${JSON.stringify(arg)})`;
+    const timedOut = new Error(`timed out after ${timeout} ms waiting for ${what}${given}; at the end: ` +
+      `${await stateAtTimeout(page, about.state || predicate, arg)}`);
+    timedOut.name = 'TimeoutError';
+    throw timedOut;
+  }
 }
+
+// What a wait that timed out last saw: `probe(arg)` run once more in the page (its value, or
+// what it threw), the active scene and the frames run so far.
+async function stateAtTimeout(page, probe, arg) {
+  const look = new Function('arg', `let seen;
+    try { seen = JSON.stringify((${probe})(arg)); } catch (e) { seen = 'threw ' + e; }
+    const g = window.game;
+    return { seen: String(seen).slice(0, 600), scene: g && g.ready ? g.scene() : null, frames: g ? g.frames : null };`);
+  try {
+    const { seen, scene, frames } = await page.evaluate(look, arg);
+    return `${seen} (scene ${scene}, frame ${frames})`;
+  } catch (error) {
+    return `the page could not be read (${error.message.split('\n')[0]})`;
+  }
+}
+
+// The objects named (or ending in the path) `query`, as a wait that timed out reports them.
+const foundObjects = (q) => game.find(q).map((o) => ({ path: o.path, active: o.active, rect: o.rect }));
 
 // Figures a test measured (times, sizes), printed and kept in test-artifacts/web-metrics.json;
 // never asserted.
@@ -244,19 +283,20 @@ export function sharedBrowser({ before, after }) {
 }
 
 // The one active object `query` with a rectangle on screen, once there is one.
-export const shown = (page, query, timeout = 10000) => until(page, (q) => {
+export const shown = (page, query, timeout = WAIT_MS) => until(page, (q) => {
   const found = game.find(q).filter((o) => o.active && o.rect);
   return found.length === 1 && found[0];
-}, query, timeout);
+}, query, timeout, { what: `${query} shown (one active object with a rectangle)`, state: foundObjects });
 
 // Waits until nothing named `query` is active any more.
-export const gone = (page, query, timeout = 10000) =>
-  until(page, (q) => game.find(q).every((o) => !o.active), query, timeout);
+export const gone = (page, query, timeout = WAIT_MS) =>
+  until(page, (q) => game.find(q).every((o) => !o.active), query, timeout,
+    { what: `${query} gone (nothing of that name active)`, state: foundObjects });
 
 // Some frames of the game, so that animations in progress can end.
 export async function frames(page, count) {
   const now = await page.evaluate(() => game.frames);
-  await until(page, (n) => game.frames >= n, now + count);
+  await until(page, (n) => game.frames >= n, now + count, WAIT_MS, { what: `${count} frames of the game` });
 }
 
 // A finger on the middle of `query`, once it shows.
@@ -292,23 +332,42 @@ export async function noErrors(page, problems, { expected = [], warnings = false
 // Standard gravity in m/s², the browser's unit of acceleration.
 export const G = 9.80665;
 
-// One reading of the phone's motion sensor as the browser delivers it, the push that holds
-// the phone up in m/s² (upright: {x: 0, y: G, z: 0}), then a frame of the game, which samples
-// the latest reading once per frame.
-export async function motion(page, accelerationIncludingGravity) {
-  await page.evaluate((a) => dispatchEvent(new DeviceMotionEvent('devicemotion',
-    { accelerationIncludingGravity: a, interval: 16 })), accelerationIncludingGravity);
-  await frames(page, 1);
+// Readings of the phone's motion sensor as the browser delivers them, each the push that holds
+// the phone up in m/s² (upright: {x: 0, y: G, z: 0}), one per frame of the game: the game
+// samples the latest reading once per frame, so each reading waits for a frame to have run
+// since the one before. The whole run happens in the page, so a slow round trip to it never
+// stretches the game's time between two readings (a shake against the clock counts them).
+export async function motions(page, readings) {
+  await page.evaluate(([list, patience]) => new Promise((resolve, reject) => {
+    let next = 0;
+    let sampledAfter = -1;  // the frame count when the last reading was given
+    let timer = 0;
+    const step = () => {
+      clearTimeout(timer);
+      if (game.frames > sampledAfter) {
+        if (next === list.length) {
+          resolve();
+          return;
+        }
+        dispatchEvent(new DeviceMotionEvent('devicemotion', { accelerationIncludingGravity: list[next++], interval: 16 }));
+        sampledAfter = game.frames;
+      }
+      timer = setTimeout(() => reject(new Error(`the game ran no frame for ${patience} ms after motion reading ${next}`)), patience);
+      requestAnimationFrame(step);
+    };
+    step();
+  }), [readings, WAIT_MS]);
 }
 
+// One reading of the phone's motion sensor (as for `motions`), then a frame of the game.
+export const motion = (page, accelerationIncludingGravity) => motions(page, [accelerationIncludingGravity]);
+
 // A phone held upright and shaken side to side `times` times by `g` standard gravities,
-// ending upright again.
+// ending upright again: a reading a frame.
 export async function shake(page, { g = 2.5, times = 3 } = {}) {
-  for (let i = 0; i < times; i++) {
-    await motion(page, { x: g * G, y: G, z: 0 });
-    await motion(page, { x: -g * G, y: G, z: 0 });
-  }
-  await motion(page, { x: 0, y: G, z: 0 });
+  const swings = [];
+  for (let i = 0; i < times; i++) swings.push({ x: g * G, y: G, z: 0 }, { x: -g * G, y: G, z: 0 });
+  await motions(page, [...swings, { x: 0, y: G, z: 0 }]);
 }
 
 // The middle of `query`, once it shows, pressed the way the page is played: a finger on a
@@ -321,16 +380,22 @@ export async function press(page, query) {
   return rect;
 }
 
+// The demo network's setting for a splash ad that stays until a finger skips it: its own
+// closing comes after half a minute of the game's time, later than any busy machine takes to
+// get from its first frame to the tap.
+export const LONG_SPLASH = 'splash:30';
+
 // The play scene reached as a returning adult player reaches it, through the splash scene
 // (which starts the ad network, so the rewarded videos play): the splash ad skipped, then the
-// start button. `ads` scripts the demo network; `prefs` and `query` as for openGame.
+// start button. `ads` scripts the demo network (the splash's time is LONG_SPLASH's, set last);
+// `prefs` and `query` as for openGame.
 export async function playThroughSplash(page, baseUrl, { ads = 'fast', prefs, query } = {}) {
-  const settings = [`ads=${ads}`, 'account=returning,adult', query].filter(Boolean).join('&');
+  const settings = [`ads=${ads},${LONG_SPLASH}`, 'account=returning,adult', query].filter(Boolean).join('&');
   await openGame(page, baseUrl, { prefs, query: settings });
   await tap(page, 'DemoAdSkipButton');
   await gone(page, 'DemoSplashAd');
   await tap(page, 'StartButton');
-  await until(page, () => game.scene() === '1_Play', null, 10000);
+  await until(page, () => game.scene() === '1_Play');
   await shown(page, 'HomeView/PlayButton');
 }
 
@@ -338,7 +403,7 @@ export async function playThroughSplash(page, baseUrl, { ads = 'fast', prefs, qu
 // then its end card closed at once.
 export async function watchRewardVideo(page, rewarded) {
   await shown(page, 'DemoRewardVideoAd');
-  await until(page, rewarded, null, 15000);
+  await until(page, rewarded, null, WAIT_MS, { what: 'the reward of the video' });
   await tap(page, 'DemoAdCloseButton');
   await until(page, () => game.find('DemoRewardVideoAd').every((o) => !o.active));
 }
@@ -391,7 +456,8 @@ export const titleShows = (page, text) =>
 // success view shows.
 export async function solved(page, level) {
   // The mark may be out of sight already: the play view goes once the success view opens.
-  await until(page, (l) => game.find(`Level${l}/CorrectMark`).length > 0, level, 10000);
+  await until(page, (l) => game.find(`Level${l}/CorrectMark`).length > 0, level, WAIT_MS,
+    { what: `level ${level}'s correct mark` });
   await shown(page, 'SuccessView/Card/NextButton');
   return (await findOne(page, 'SuccessView/Card/Summary')).text;
 }
@@ -403,14 +469,48 @@ export async function hold(page, { x, y, z }) {
 }
 
 // Presses the Plus or Minus button of the stepper `query` (the way the page is played) until
-// its Value shows `value`.
+// its Value shows `value`, each press awaited until the value changes.
 export async function setStepper(page, query, value) {
   for (;;) {
-    const showing = Number((await findOne(page, `${query}/Value`)).text);
-    if (showing === value) return;
-    await press(page, `${query}/${showing < value ? 'Plus' : 'Minus'}`);
-    await frames(page, 2);
+    const showing = (await findOne(page, `${query}/Value`)).text;
+    if (Number(showing) === value) return;
+    await press(page, `${query}/${Number(showing) < value ? 'Plus' : 'Minus'}`);
+    await until(page, ([q, before]) => game.find(q)[0].text !== before, [`${query}/Value`, showing], WAIT_MS,
+      { what: `${query} to show another value than ${showing} after a press` });
   }
+}
+
+// Two quick taps on `point` (CSS px) by a finger, or by the mouse on a page without touch. The
+// events go out together, as Playwright's own tap sends its two: a slow round trip to a busy
+// page never parts them by more than a double tap allows.
+export async function doubleTap(page, cdp, { x, y }) {
+  const sends = [];
+  if (await page.evaluate(() => navigator.maxTouchPoints > 0)) {
+    for (let i = 0; i < 2; i++) sends.push(touch(cdp, 'touchStart', [{ id: 1, x, y }]), touch(cdp, 'touchEnd', []));
+  } else {
+    sends.push(cdp.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x, y }));
+    for (const clickCount of [1, 2]) {
+      sends.push(cdp.send('Input.dispatchMouseEvent', { type: 'mousePressed', x, y, button: 'left', buttons: 1, clickCount }),
+        cdp.send('Input.dispatchMouseEvent', { type: 'mouseReleased', x, y, button: 'left', buttons: 0, clickCount }));
+    }
+  }
+  await Promise.all(sends);
+}
+
+// An init script for phonePage: the page's frames as a display that never drops one, each at
+// most 1/60 s after the one before on the page's clock however long a busy machine took to
+// run it. For a test of how an animation looks frame by frame; every callback of one frame
+// gets the same time, as the browser gives them.
+export function steadyFrames() {
+  const browserFrame = window.requestAnimationFrame.bind(window);
+  let lastSeen = null;
+  let steady = 0;
+  window.requestAnimationFrame = (callback) => browserFrame((now) => {
+    if (lastSeen === null) steady = now;
+    else if (now !== lastSeen) steady += Math.min(now - lastSeen, 1000 / 60);
+    lastSeen = now;
+    callback(steady);
+  });
 }
 
 // The browser reporting the tab hidden (the phone's screen switched off, another app or tab

@@ -3,7 +3,7 @@
 // run through all the riddles does level after level. Each step waits for what it touches.
 import assert from 'node:assert/strict';
 import {
-  center, drag, findOne, frames, hold, moveFingers, press, setHidden, setStepper, settled, shake, shown, touch, until,
+  center, doubleTap, drag, findOne, frames, hold, moveFingers, press, setHidden, setStepper, settled, shake, shown, touch, until,
 } from './harness.mjs';
 
 // Points `radius` CSS pixels from `middle`, from straight above, turned by `degrees` (clockwise
@@ -35,23 +35,31 @@ export async function noseOnScreen(page) {
 }
 export const LEVEL15_COIN_BUTTON = 'CoinChip/AdSlot/AdButton';
 
-// A countdown of the shake riddles (22, 23) is ten seconds of the game's time: room for it and
-// a slow frame or two.
-export const COUNTDOWN_MS = 16000;
+// A countdown of the shake riddles (22, 23) is ten seconds of the game's time: room for it on a
+// busy machine, whose frames may be too long for the game to count whole.
+export const COUNTDOWN_MS = 40000;
 
 // A shake riddle's countdown started and the phone shaken side to side `times` times (each
 // swing a shake, 2 x times + 1), then the end of the countdown awaited: its correct mark.
 async function shakeAgainstTheClock(page, level, times) {
-  await press(page, `Level${level}/StartButton`);
+  await startCountdown(page, level);
   await shake(page, { times });
   await shown(page, `Level${level}/CorrectMark`, COUNTDOWN_MS);
+}
+
+// A shake riddle's start button pressed, and the frames that take the tap in: the shakes after
+// it all count.
+export async function startCountdown(page, level) {
+  await press(page, `Level${level}/StartButton`);
+  await frames(page, 2);
 }
 
 export const LEVEL29_SKIP_BUTTON = 'BottomBar/SkipButton';
 // Level 29's children off the ground: the skipping has begun.
 export async function childrenSkipping(page) {
   const rest = (await shown(page, 'Level29/Skippers/Girl')).rect.y;
-  await until(page, (y) => game.find('Level29/Skippers/Girl')[0].rect.y < y - 5, rest, 4000);
+  await until(page, (y) => game.find('Level29/Skippers/Girl')[0].rect.y < y - 5, rest, undefined,
+    { what: 'the girl off the ground', state: () => game.find('Level29/Skippers/Girl')[0].rect });
 }
 
 // A stepper riddle answered: the stepper set, then the answer button.
@@ -112,8 +120,8 @@ export const solveRiddle = {
     const basket = await shown(page, 'Level8/Basket');
     await shake(page);
     await appleBelow(page, apple.rect.y + 150);
-    await frames(page, 60);  // it bounces to rest
-    const rest = (await shown(page, 'Level8/Apple')).rect;
+    await frames(page, 60);  // it bounces; the finger waits for it to lie still
+    const rest = await settled(page, 'Level8/Apple');
     await drag(cdp, center(rest), center(basket.rect));
   },
   // Half a turn with one finger round the hourglass's middle.
@@ -159,7 +167,7 @@ export const solveRiddle = {
   18: async ({ page, cdp }) => {
     const elephant = center(await settled(page, 'Level18/Elephant'));
     const car = center(await settled(page, 'Level18/Car'));
-    for (let i = 0; i < 2; i++) await page.touchscreen.tap(car.x, car.y);
+    await doubleTap(page, cdp, car);
     await until(page, () => game.log().some((l) => l.text === '已经点击： 2'));
     await drag(cdp, elephant, car);
   },
@@ -199,7 +207,7 @@ export const solveRiddle = {
   // Hands off the screen: the butterfly comes and lands on the flower by itself.
   24: async ({ page }) => {
     await shown(page, 'Level24/Butterfly');
-    await shown(page, 'Level24/CorrectMark', 15000);
+    await shown(page, 'Level24/CorrectMark');
   },
   // The cloud held until it blows; the wind sails the boat out.
   25: async ({ page, cdp }) => {
