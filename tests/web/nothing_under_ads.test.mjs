@@ -133,9 +133,12 @@ for (const phone of PHONE_SIZES) {
     // The right answer: a burst from the correct mark, then the success view; Next opens
     // level 2.
     await drag(center(box.rect));
-    await shown(page, 'CelebrationPiece0');
-    assert.equal(await page.evaluate(() => game.find('SuccessView/Card').some((o) => o.active)), false,
-      'the celebration comes before the success card');
+    // The first piece of the celebration and the success card, seen in one frame.
+    const celebrating = await until(page, () => {
+      const piece = game.find('CelebrationPiece0').filter((o) => o.active && o.rect);
+      return piece.length === 1 && { card: game.find('SuccessView/Card').some((o) => o.active) };
+    });
+    assert.equal(celebrating.card, false, 'the celebration comes before the success card');
     await frames(page, 12);
     await screenshot(page, `layout-${size}-celebration.png`);
     await shown(page, 'SuccessView/Card/NextButton');

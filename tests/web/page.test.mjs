@@ -5,7 +5,7 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { after, before, test } from 'node:test';
-import { PHONE, findOne, openGame, phonePage, record, repoRoot, screenshot, setHidden, sharedBrowser, until } from './support/harness.mjs';
+import { GAME_START_MS, PHONE, findOne, openGame, phonePage, record, repoRoot, screenshot, setHidden, sharedBrowser, until } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
 // Bytes gzip -9 of the wasm, scripts, page and style a first visit downloads, at most.
@@ -106,7 +106,7 @@ for (const [first, held] of [['assets.pack', 'game.wasm'], ['game.wasm', 'assets
         return 90 * sizes.get(name) / total;
       }, first);
       whileHeld.reached = await page.waitForFunction((share) => window.loadingValues.some(
-        (v) => Math.abs(v - share) <= 1), whileHeld.share, { timeout: 20000 }).then(() => true, () => false);
+        (v) => Math.abs(v - share) <= 1), whileHeld.share, { timeout: GAME_START_MS }).then(() => true, () => false);
       whileHeld.values = await page.evaluate(() => window.loadingValues);
       await route.continue();
     });

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, awkwardControls, findOne, frames, phonePage, playLevel, screenshot, sharedBrowser, shown, solved, tap, until,
+  DESKTOP, awkwardControls, frames, phonePage, playLevel, screenshot, sharedBrowser, shown, solved, tap, textShows, until,
 } from './support/harness.mjs';
 import { LEVEL10_POSES, posed, solveRiddle } from './support/riddles.mjs';
 
@@ -28,7 +28,7 @@ test('on a phone, the alarm clock is wrong and the fifth poke wakes him', async 
   for (const [pose, words] of reactions) {
     await tap(page, 'Level10/Sleeper');
     await posed(page, pose);
-    assert.equal((await findOne(page, `${POSES}/${pose}/Bubble/Text`)).text, words);
+    await textShows(page, `${POSES}/${pose}/Bubble/Text`, words);
     assert.equal((await page.evaluate(() => game.find('Level10/CorrectMark'))).length, 0, pose);
     if (pose === 'TurnedOver') {
       await frames(page, 20);

@@ -6,7 +6,8 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, awkwardControls, center, doubleTap, drag, frames, mouseDrag, noErrors, phonePage, playLevel, press, screenshot, settled,
+  DESKTOP, arrivesAt, awkwardControls, center, doubleTap, drag, frames, mouseDrag, noErrors, phonePage, playLevel, press,
+  screenshot, settled,
   sharedBrowser, shown, solved, titleShows, until,
 } from './support/harness.mjs';
 
@@ -35,9 +36,8 @@ for (const [locale, device, title, summary] of [
     // The obvious try: the door is shut, so the elephant comes back with a wrong mark.
     await moveElephant(center(elephant), center(car));
     await shown(page, 'Level18/WrongMark');
+    await arrivesAt(page, ELEPHANT, center(elephant), 3);  // back home
     const back = await settled(page, ELEPHANT);
-    const [home, now] = [center(elephant), center(back)];
-    assert.ok(Math.hypot(now.x - home.x, now.y - home.y) < 3, `the elephant is back home: ${JSON.stringify(back)}`);
 
     // A single tap (or click) is "almost": the door opens a crack and shuts again.
     await press(page, CAR);

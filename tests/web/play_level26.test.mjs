@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, awkwardControls, center, drag, frames, mouseDrag, noErrors, phonePage, playLevel, press, screenshot,
+  DESKTOP, arrivesAt, awkwardControls, center, drag, frames, mouseDrag, noErrors, phonePage, playLevel, press, screenshot,
   settled, sharedBrowser, shown, solved, titleShows, until,
 } from './support/harness.mjs';
 import { solveRiddle } from './support/riddles.mjs';
@@ -34,8 +34,7 @@ async function frozenCoinToTheMachine(page, move, marksBefore) {
   const home = await middle(page, ICE);
   await move(home, await middle(page, MACHINE));
   await wrongMarks(page, marksBefore + 1);
-  const back = await middle(page, ICE);
-  assert.ok(Math.hypot(back.x - home.x, back.y - home.y) < 2, 'the ice glides back');
+  await arrivesAt(page, ICE, home, 2);  // the ice glides back
 }
 
 async function gumballOnce(page, summary, wrong) {

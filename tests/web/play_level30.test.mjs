@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
   DESKTOP, awkwardControls, findOne, frames, noErrors, phonePage, playLevel, press, screenshot, settled, sharedBrowser,
-  shown, titleShows, until,
+  shown, textShows, titleShows, until,
 } from './support/harness.mjs';
 import { solveRiddle } from './support/riddles.mjs';
 
@@ -37,7 +37,7 @@ for (const [locale, device, title, bright, stillBright, finale, summary] of [
     await press(page, LAMP);
     await shown(page, 'Level30/WrongMark');
     assert.equal(await glowing(page), false);
-    await until(page, (t) => game.find('Level30/Bubble/Label')[0].text === t, stillBright);
+    await textShows(page, 'Level30/Bubble/Label', stillBright);
     await press(page, CRIB);
     await until(page, () => game.find('Level30/WrongMark').length === 2);
     await frames(page, 30);
@@ -47,7 +47,7 @@ for (const [locale, device, title, bright, stillBright, finale, summary] of [
     await solveRiddle[30]({ page, cdp });
     await settled(page, 'Level30/Finale');
     await screenshot(page, `play-level30-asleep-${locale}.png`);
-    assert.equal((await findOne(page, 'Level30/Finale/Label')).text, finale);
+    await textShows(page, 'Level30/Finale/Label', finale);
     await shown(page, 'SuccessView/Card/NextButton');
     assert.equal((await page.evaluate(() => game.find('Level30/CorrectMark'))).length, 1);
     assert.match((await findOne(page, 'SuccessView/Card/Summary')).text, summary);

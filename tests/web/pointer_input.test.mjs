@@ -105,10 +105,11 @@ test('two fingers pinch apart', async () => {
   ];
   await touch(cdp, 'touchStart', [{ id: 1, ...left }, { id: 2, ...right }]);
   await moveFingers(cdp, [1, 2], [left, right], to, 10);
-  const pinch = await until(page, () => {
+  // The game may take the last moves a frame or two after they were sent.
+  const pinch = await until(page, (s) => {
     const match = /Pinch: ([\d.]+)/.exec(game.find('Fingers')[0].text);
-    return match && Number(match[1]) > 1.5 && Number(match[1]);
-  });
+    return match && Math.abs(Number(match[1]) - s) < 0.03 && Number(match[1]);
+  }, spread, undefined, { what: `a pinch of ${spread} (within 0.03)`, state: () => game.find('Fingers')[0].text });
   assert.ok(Math.abs(pinch - spread) < 0.03, `pinch ${pinch}, fingers spread ${spread} times`);
   await touch(cdp, 'touchEnd', []);
   await context.close();

@@ -319,6 +319,15 @@ export async function settled(page, query) {
   throw new Error(`${query} never stopped moving`);
 }
 
+// The rectangle of `query` once its middle is within `tolerance` CSS px of `point`: where a
+// glide (an object sent home, a view sliding in) ends, awaited rather than read while it eases
+// in its last pixels.
+export const arrivesAt = (page, query, point, tolerance) => until(page, ([q, p, d]) => {
+  const { rect } = game.find(q).filter((o) => o.active && o.rect)[0];
+  return Math.hypot(rect.x + rect.w / 2 - p.x, rect.y + rect.h / 2 - p.y) < d && rect;
+}, [query, point, tolerance], WAIT_MS,
+{ what: `${query} within ${tolerance} px of ${JSON.stringify(point)}`, state: foundObjects });
+
 // No error in the game's log (with `warnings`, no warning either) but the texts `expected`,
 // in order, and no problem on the page but the console's echo of those.
 export async function noErrors(page, problems, { expected = [], warnings = false } = {}) {
@@ -448,9 +457,14 @@ export async function drag(cdp, from, to, steps = 16) {
   await touch(cdp, 'touchEnd', [{ id: 1, ...to }]);
 }
 
+// The text of the (first) object `query` once it reads `text` whole (a text may type in, or
+// change a frame after what changed it); returns the text.
+export const textShows = (page, query, text) =>
+  until(page, ([q, t]) => game.find(q)[0].text === t && t, [query, text], WAIT_MS,
+    { what: `${query} reading ${JSON.stringify(text)}`, state: (a) => game.find(a[0]).map((o) => o.text) });
+
 // The riddle title once it has typed in `text` whole.
-export const titleShows = (page, text) =>
-  until(page, (t) => game.find('TitleBar/TitleText')[0].text === t && t, text);
+export const titleShows = (page, text) => textShows(page, 'TitleBar/TitleText', text);
 
 // Waits for level `level`'s correct mark and then the success view; returns the summary the
 // success view shows.
