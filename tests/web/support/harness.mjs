@@ -380,12 +380,17 @@ export async function shake(page, { g = 2.5, times = 3 } = {}) {
 }
 
 // The middle of `query`, once it shows, pressed the way the page is played: a finger on a
-// touch screen, else a mouse click.
+// touch screen, else a mouse click. The press and the release go out together, as Playwright's
+// tap sends them: on a busy machine two round trips could part them by more than a tap's time.
 export async function press(page, query) {
   const { rect } = await shown(page, query);
   const { x, y } = center(rect);
-  if (await page.evaluate(() => navigator.maxTouchPoints > 0)) await page.touchscreen.tap(x, y);
-  else await page.mouse.click(x, y);
+  if (await page.evaluate(() => navigator.maxTouchPoints > 0)) {
+    await page.touchscreen.tap(x, y);
+  } else {
+    await page.mouse.move(x, y);
+    await Promise.all([page.mouse.down(), page.mouse.up()]);
+  }
   return rect;
 }
 
