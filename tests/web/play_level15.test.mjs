@@ -7,7 +7,8 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, awkwardControls, drag, frames, gone, mouseDrag, noErrors, phonePage, playLevel, press, screenshot, sharedBrowser, shown, solved, titleShows,
+  DESKTOP, awkwardControls, drag, frames, mouseDrag, noErrors, phonePage, playLevel, press, screenshot, sharedBrowser, shown, solved,
+  titleShows, until,
 } from './support/harness.mjs';
 import { LEVEL15_COIN_BUTTON, noseOnScreen } from './support/riddles.mjs';
 
@@ -24,9 +25,11 @@ async function ticketIsUnpaid(page, price) {
   await press(page, TICKET);
   await shown(page, 'Level15/WrongMark');
   assert.match((await shown(page, `${TICKET}/Bubble/Label`)).text, price);
-  // The mark goes; the bubble stays a little longer, for the words.
-  await gone(page, 'Level15/WrongMark');
-  await shown(page, `${TICKET}/Bubble`);
+  // The mark goes; the bubble stays a little longer, for the words: seen in the frame the mark
+  // is gone.
+  const whenTheMarkWent = await until(page, (q) => game.find('Level15/WrongMark').every((o) => !o.active) &&
+    { bubble: game.find(q).some((o) => o.active) }, `${TICKET}/Bubble`);
+  assert.equal(whenTheMarkWent.bubble, true, 'the bubble outlasts the mark');
 }
 
 test('level 15: paying before the plane is here is wrong; drag it in, then pay', async () => {

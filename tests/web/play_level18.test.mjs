@@ -7,8 +7,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
   DESKTOP, arrivesAt, awkwardControls, center, doubleTap, drag, frames, mouseDrag, noErrors, phonePage, playLevel, press,
-  screenshot, settled,
-  sharedBrowser, shown, solved, titleShows, until,
+  screenshot, settled, sharedBrowser, shown, solved, titleShows, until,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });

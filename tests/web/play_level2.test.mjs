@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, assertNoErrors, awkwardControls, center, drag, findOne, frames, gone, phonePage, playLevel, screenshot, settled, sharedBrowser,
+  DESKTOP, arrivesAt, assertNoErrors, awkwardControls, center, drag, findOne, frames, gone, phonePage, playLevel, screenshot, settled, sharedBrowser,
   shown, solved, tap, titleShows,
 } from './support/harness.mjs';
 import { solveRiddle } from './support/riddles.mjs';
@@ -35,9 +35,7 @@ for (const [locale, title, summary] of [
     const candy = await settled(page, 'Level2/Candy');
     await drag(cdp, center(candy), center(wolf.rect));
     await shown(page, 'Level2/WrongMark');
-    const back = await settled(page, 'Level2/Candy');
-    assert.ok(Math.hypot(center(back).x - center(candy).x, center(back).y - center(candy).y) < 3,
-      `the sweet is back home: ${JSON.stringify(back)}`);
+    await arrivesAt(page, 'Level2/Candy', center(candy), 3);  // back home
 
     // Two fingers on the wolf, pinched together.
     await solveRiddle[2]({ page, cdp });
