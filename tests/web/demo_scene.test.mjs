@@ -33,15 +33,20 @@ test('the panel slides up from the bottom edge and back down', async () => {
   const bottom = area.y + area.h;
   assert.equal((await findOne(page, 'Canvas/Sheet')).active, false);
 
-  // Every frame's rectangle of the sheet from the tap until it has settled.
+  // Every frame's rectangle of the sheet from the tap until it has settled: ten frames without
+  // a change once it has moved (the tap that starts the slide may come many frames after the
+  // watch begins).
   const watch = () => page.evaluate(() => new Promise((resolve) => {
     const seen = [];
     let still = 0;
+    let moved = false;
     const sample = () => {
       const [sheet] = game.find('Canvas/Sheet');
       const last = seen[seen.length - 1];
       if (sheet.active) seen.push(sheet.rect.y);
-      still = last !== undefined && last === seen[seen.length - 1] ? still + 1 : 0;
+      const now = seen[seen.length - 1];
+      if (last !== undefined && now !== last) moved = true;
+      still = moved && now === last ? still + 1 : 0;
       if (still >= 10 || seen.length > 600) resolve(seen.length ? seen : [null]);
       else requestAnimationFrame(sample);
     };

@@ -53,7 +53,12 @@ for (const [locale, device, title, summary] of [
 
     await moveElephant(center(back), center(car));
     await shown(page, 'Level18/CorrectMark');
-    const inside = (await shown(page, ELEPHANT)).rect;
+    // Seen before the success card sends the play view away, 0.8 s of the game's time after the
+    // mark.
+    const inside = await until(page, ([q, w]) => {
+      const shrunk = game.find(q).filter((o) => o.active && o.rect && o.rect.w < w);
+      return shrunk.length === 1 && shrunk[0].rect;
+    }, [ELEPHANT, elephant.w / 3], undefined, { what: `the elephant shrunk below ${elephant.w / 3} px wide in the car` });
     assert.ok(inside.w < elephant.w / 3, `the elephant shrank into the car: ${JSON.stringify(inside)}`);
     await screenshot(page, `play-level18-${locale}-inside.png`);
     assert.match(await solved(page, 18), summary);

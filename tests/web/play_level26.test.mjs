@@ -37,9 +37,17 @@ async function frozenCoinToTheMachine(page, move, marksBefore) {
   await arrivesAt(page, ICE, home, 2);  // the ice glides back
 }
 
-async function gumballOnce(page, summary, wrong) {
-  await shown(page, 'Level26/CorrectMark');
-  await shown(page, 'Level26/MachineSlot/Sparkles');
+// The gumball bought: the correct mark and the machine's sparkles, seen together (the play view
+// and its sparkles go when the success card opens, 0.8 s of the game's time after the mark), a
+// picture of them if `picture` names one, then the success card.
+async function gumballOnce(page, summary, wrong, picture) {
+  await until(page, (queries) => queries.every((q) => game.find(q).filter((o) => o.active && o.rect).length === 1),
+    ['Level26/CorrectMark', 'Level26/MachineSlot/Sparkles'], undefined,
+    { what: 'the correct mark and the sparkles shown', state: (queries) => queries.map((q) => game.find(q).map((o) => o.active)) });
+  if (picture) {
+    await frames(page, 20);
+    await screenshot(page, picture);
+  }
   assert.match(await solved(page, 26), summary);
   assert.equal((await page.evaluate(() => game.find('Level26/CorrectMark'))).length, 1);
   assert.equal((await page.evaluate(() => game.find('Level26/WrongMark'))).length, wrong);
@@ -68,10 +76,7 @@ test('level 26 on a desktop, in English: the machine and the frozen coin are wro
   await frames(page, 30);
   await screenshot(page, 'play-level26-thawed-en.png');
   await mouseDrag(page, await middle(page, ICE), await middle(page, MACHINE));
-  await shown(page, 'Level26/CorrectMark');
-  await frames(page, 20);
-  await screenshot(page, 'play-level26-solved-en.png');
-  await gumballOnce(page, /Ice thinking/, 2);
+  await gumballOnce(page, /Ice thinking/, 2, 'play-level26-solved-en.png');
   await noErrors(page, problems);
   await context.close();
 });

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, awkwardControls, findOne, frames, noErrors, phonePage, playLevel, press, screenshot, settled, sharedBrowser,
+  DESKTOP, awkwardControls, findOne, frames, noErrors, phonePage, playLevel, press, screenshot, sharedBrowser,
   shown, textShows, titleShows, until,
 } from './support/harness.mjs';
 import { solveRiddle } from './support/riddles.mjs';
@@ -45,9 +45,10 @@ for (const [locale, device, title, bright, stillBright, finale, summary] of [
 
     // The room sleeps at once, in the 0.8 s the correct mark grows before the success card.
     await solveRiddle[30]({ page, cdp });
-    await settled(page, 'Level30/Finale');
+    // Seen before the success card sends the play view away.
+    await until(page, ([q, t]) => game.find(q).some((o) => o.active && o.text === t), ['Level30/Finale/Label', finale],
+      undefined, { what: `the finale reading ${finale}`, state: ([q]) => game.find(q) });
     await screenshot(page, `play-level30-asleep-${locale}.png`);
-    await textShows(page, 'Level30/Finale/Label', finale);
     await shown(page, 'SuccessView/Card/NextButton');
     assert.equal((await page.evaluate(() => game.find('Level30/CorrectMark'))).length, 1);
     assert.match((await findOne(page, 'SuccessView/Card/Summary')).text, summary);
