@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, arrivesAt, awkwardControls, center, drag, frames, mouseDrag, noErrors, phonePage, playLevel, press, screenshot,
+  DESKTOP, allShown, arrivesAt, awkwardControls, center, drag, frames, mouseDrag, noErrors, phonePage, playLevel, press, screenshot,
   settled, sharedBrowser, shown, solved, titleShows, until,
 } from './support/harness.mjs';
 import { solveRiddle } from './support/riddles.mjs';
@@ -41,9 +41,7 @@ async function frozenCoinToTheMachine(page, move, marksBefore) {
 // and its sparkles go when the success card opens, 0.8 s of the game's time after the mark), a
 // picture of them if `picture` names one, then the success card.
 async function gumballOnce(page, summary, wrong, picture) {
-  await until(page, (queries) => queries.every((q) => game.find(q).filter((o) => o.active && o.rect).length === 1),
-    ['Level26/CorrectMark', 'Level26/MachineSlot/Sparkles'], undefined,
-    { what: 'the correct mark and the sparkles shown', state: (queries) => queries.map((q) => game.find(q).map((o) => o.active)) });
+  await allShown(page, ['Level26/CorrectMark', 'Level26/MachineSlot/Sparkles']);
   if (picture) {
     await frames(page, 20);
     await screenshot(page, picture);

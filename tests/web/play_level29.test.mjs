@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, awkwardControls, center, frames, noErrors, openGame, phonePage, press, screenshot, settled, sharedBrowser,
+  DESKTOP, allShown, awkwardControls, center, frames, noErrors, openGame, phonePage, press, screenshot, settled, sharedBrowser,
   shown, solved, titleShows,
 } from './support/harness.mjs';
 import { LEVEL29_SKIP_BUTTON, childrenSkipping, solveRiddle } from './support/riddles.mjs';
@@ -19,8 +19,8 @@ const COINS = 200;
 // The tap that would skip any other level: here it teases and the level stays.
 async function tapSkipAndGetTeased(page) {
   await press(page, SKIP);
-  await shown(page, 'Level29/Bubble');
-  await shown(page, 'Level29/WrongMark');
+  // Both seen in one frame: the mark shows for only 0.8 s of the game's time.
+  await allShown(page, ['Level29/Bubble', 'Level29/WrongMark']);
   const prefs = await page.evaluate(() => game.prefs());
   assert.equal(prefs.LevelIndex, 29);
   assert.equal(prefs.Coins, COINS);

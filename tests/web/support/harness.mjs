@@ -288,6 +288,12 @@ export const shown = (page, query, timeout = WAIT_MS) => until(page, (q) => {
   return found.length === 1 && found[0];
 }, query, timeout, { what: `${query} shown (one active object with a rectangle)`, state: foundObjects });
 
+// Every one of `queries` shown (as `shown` has it) in one and the same frame: for things that
+// show only for a moment, such as a mark with its bubble.
+export const allShown = (page, queries, timeout = WAIT_MS) => until(page,
+  (qs) => qs.every((q) => game.find(q).filter((o) => o.active && o.rect).length === 1), queries, timeout,
+  { what: `${queries.join(', ')} shown together`, state: (qs) => qs.map((q) => game.find(q).map((o) => o.active)) });
+
 // Waits until nothing named `query` is active any more.
 export const gone = (page, query, timeout = WAIT_MS) =>
   until(page, (q) => game.find(q).every((o) => !o.active), query, timeout,
