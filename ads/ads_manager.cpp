@@ -45,3 +45,7 @@ void AdsManager::PlayRewardVideoAd(std::function<void(bool)> action) {
 bool AdsManager::IsRewardVideoOpen() const {
     return _vexaAds && _vexaAds->rewardAd != nullptr;
 }
+
+bool AdsManager::IsSplashUnderway() const {
+    return _vexaAds && _vexaAds->splashUnderway;
+}

@@ -36,6 +36,9 @@ class AdsManager : public Singleton<AdsManager> {
     // True from the moment a rewarded video has loaded until the viewer closes it: while it
     // covers the game.
     bool IsRewardVideoOpen() const;
+    // True from PlaySplashVideoAd until the splash has closed or failed to load or render:
+    // while it may still come up over the start-up screen, or covers it. False before Init.
+    bool IsSplashUnderway() const;
 
     // The completion of the most recent PlayRewardVideoAd; may be empty.
     std::function<void(bool)> PlayAdsAction;

@@ -31,6 +31,9 @@ class VexaAds : public std::enable_shared_from_this<VexaAds> {
     std::shared_ptr<platform::ExpressBannerAd> expressBannerAd;
     std::shared_ptr<platform::FullScreenVideoAd> fullScreenVideoAd;
     std::shared_ptr<platform::SplashAd> splashAd;
+    // True from a splash request until that splash closes or its load or render fails: while
+    // a splash may still come over the screen or is on it.
+    bool splashUnderway = false;
 
     // The thread that runs the game, recorded by Init; listeners compare against it.
     std::thread::id MainThreadId;

@@ -39,6 +39,10 @@ void VexaBUSplashAd::Release(const std::shared_ptr<VexaAds>& vexaAds) {
     vexaAds->splashAd = nullptr;
 }
 
+void VexaBUSplashAd::Settle(const std::shared_ptr<VexaAds>& vexaAds) {
+    if (vexaAds) vexaAds->splashUnderway = false;
+}
+
 void VexaBUSplashAd::LoadAndShowSplashAd(const std::shared_ptr<VexaAds>& vexaAds) {
     if (!vexaAds) return;
     Release(vexaAds);
@@ -61,6 +65,7 @@ void VexaBUSplashAd::LoadAndShowSplashAd(const std::shared_ptr<VexaAds>& vexaAds
             .Build();
     const platform::AdLoader loader = platform::AdSdk::CreateAdLoader();
     auto listener = std::make_shared<SplashAdListener>(vexaAds);
+    vexaAds->splashUnderway = true;
     loader.LoadSplashAd(request, listener, LoadTimeoutMs, true);
 }
 
@@ -90,6 +95,7 @@ void VexaBUSplashAd::SplashAdListener::OnSplashLoadFail(int code, const std::str
             AdCallbackLog::Format(" on main thread: {0}", {AdCallbackLog::Flag(onMain)}),
         "OnSplashLoadFail:" + reason);
     Release(vexaAds.lock());
+    Settle(vexaAds.lock());
 }
 
 void VexaBUSplashAd::SplashAdListener::OnSplashLoadSuccess(std::shared_ptr<platform::SplashAd>) {
@@ -109,6 +115,7 @@ void VexaBUSplashAd::SplashAdListener::OnSplashRenderSuccess(
 
 void VexaBUSplashAd::SplashAdListener::OnSplashRenderFail(int, const std::string&) {
     platform::Log("VexaM_Kiln OnRenderFailed");
+    Settle(vexaAds.lock());
 }
 
 // --- SplashAdInteractionListener ---
@@ -140,4 +147,5 @@ void VexaBUSplashAd::SplashAdInteractionListener::OnAdClose(int type) {
     AdCallbackLog::Write(onMain, "VexaM_Kiln OnAdClose tpye = " + std::to_string(type),
                          "Splash OnAdClose");
     Release(vexaAds.lock());
+    Settle(vexaAds.lock());
 }

@@ -57,4 +57,6 @@ class VexaBUSplashAd {
     static void LogMediationInfo(const std::shared_ptr<VexaAds>& vexaAds);
     // Disposes and clears the held splash, if any.
     static void Release(const std::shared_ptr<VexaAds>& vexaAds);
+    // The splash is over (closed, or it will never show): the start-up screen may take taps.
+    static void Settle(const std::shared_ptr<VexaAds>& vexaAds);
 };

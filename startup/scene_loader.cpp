@@ -10,27 +10,61 @@
 #include "platform/sdk/account/account_sdk.hpp"
 #include "platform/sdk/playtime/play_time_code.hpp"
 #include "platform/tween/invoke.hpp"
+#include "platform/tween/tween_runner.hpp"
+#include "platform/ui/canvas_group.hpp"
 
 namespace {
 
 constexpr float LoginViewDelaySeconds = 2.5f;
+// Real time the login view takes to fade in.
+constexpr float LoginViewFadeSeconds = 0.25f;
 
 }  // namespace
 
 void SceneLoader::Awake() {
     // Real time: the splash ad comes on time even while the game's time scale is 0. The call
     // belongs to this scene loader and is dropped if the scene is gone first.
-    platform::Invoke(this, LoginViewDelaySeconds, [](SceneLoader& loader) {
-        if (platform::GameObject* view = loader.loginView.get()) view->SetActive(true);
-        if (AdsManager* ads = AdsManager::Instance()) ads->PlaySplashVideoAd();
-    });
+    platform::Invoke(this, LoginViewDelaySeconds, &SceneLoader::ShowLoginViewAndSplash);
     if (AdsManager* ads = AdsManager::Instance()) ads->Init();
     ShowStartGameBtn(false);
     InitQuillo();
 }
 
+void SceneLoader::ShowLoginViewAndSplash() {
+    AdsManager* ads = AdsManager::Instance();
+    if (ads) ads->PlaySplashVideoAd();
+    _holdingForSplash = ads && ads->IsSplashUnderway();
+    if (!_holdingForSplash) ShowLoginView();
+}
+
+void SceneLoader::ShowLoginView() {
+    platform::GameObject* view = loginView.get();
+    if (!view) return;
+    view->SetActive(true);
+    auto* group = view->GetComponent<platform::CanvasGroup>();
+    if (!group) group = view->AddComponent<platform::CanvasGroup>();
+    platform::Ref<platform::CanvasGroup> faded = group;
+    _fadeIn.Kill();
+    _fadeIn = world()
+                  .Get<platform::TweenRunner>()
+                  .FromTo<float>(
+                      [faded](float alpha) {
+                          if (faded) faded->alpha = alpha;
+                      },
+                      0.0f, 1.0f, LoginViewFadeSeconds)
+                  .SetRealTime(true)
+                  .SetTarget(platform::Ref<platform::Object>(this));
+}
+
 void SceneLoader::Update() {
     if (_sceneLoad && _sceneLoad->isDone()) _sceneLoad.reset();
+    if (_holdingForSplash) {
+        const AdsManager* ads = AdsManager::Existing();
+        if (!ads || !ads->IsSplashUnderway()) {
+            _holdingForSplash = false;
+            ShowLoginView();
+        }
+    }
 }
 
 void SceneLoader::ShowStartGameBtn(bool isShow) {

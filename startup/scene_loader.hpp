@@ -7,12 +7,15 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/engine/scene_load.hpp"
+#include "platform/tween/tween.hpp"
 #include "startup/quillo_sdk.hpp"
 
 // The splash scene's flow: starts the ad facade and, 2.5 s of real time after the scene
-// starts, shows the login view and the splash ad; brings the player through the store
-// account login and the minors' play-time check; shows the login button until the check has
-// passed, then the start button, which loads the play scene.
+// starts, asks for the splash ad and shows the login view: at once when no splash is on its
+// way, else (fading in) once the splash has closed or failed, so that a tap meant for a
+// button never lands on an ad that comes up under the finger. It brings the player through
+// the store account login and the minors' play-time check; shows the login button until the
+// check has passed, then the start button, which loads the play scene.
 //
 // States: waiting for the stored token -> logged out (login button) or checking -> passed
 // (start button). A returning player with a stored token goes into the check without
@@ -21,7 +24,8 @@
 class SceneLoader : public platform::Component {
   public:
     // Supplied by the scene.
-    platform::Ref<platform::GameObject> loginView;  // shown 2.5 s after the scene starts
+    // Shown 2.5 s after the scene starts, or when the splash ad asked for then is over.
+    platform::Ref<platform::GameObject> loginView;
     platform::Ref<platform::GameObject> loginBtn;
     platform::Ref<platform::GameObject> startBtn;
 
@@ -51,14 +55,24 @@ class SceneLoader : public platform::Component {
 
     // The account bridge of this scene start (tests look at its flag); nullptr before Awake.
     QuilloSDK* quilloSDK() const { return _quilloSDK.get(); }
+    // True while the login view waits for the splash ad to be over.
+    bool IsHoldingForSplash() const { return _holdingForSplash; }
 
     // The creation step: schedules the login view and splash ad, starts the ad facade, shows
     // the login button and initialises the account bridge.
     void Awake() override;
-    // Watches a background load until it is done.
+    // Watches a background load until it is done, and the splash until it is over.
     void Update() override;
 
   private:
+    // The 2.5 s step: asks for the splash and shows the login view unless the splash is on
+    // its way.
+    void ShowLoginViewAndSplash();
+    // Shows the login view, fading it in.
+    void ShowLoginView();
+
+    bool _holdingForSplash = false;
     std::unique_ptr<QuilloSDK> _quilloSDK;
     std::shared_ptr<platform::SceneLoad> _sceneLoad;
+    platform::Tween _fadeIn;
 };

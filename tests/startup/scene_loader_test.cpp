@@ -6,7 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/sdk/ads/demo/demo_ad_script.hpp"
 #include "platform/sdk/playtime/play_time_kit.hpp"
+#include "platform/ui/canvas_group.hpp"
 #include "tests/startup/splash_scene_fixture.hpp"
 
 using platform::DemoAccountConfig;
@@ -166,16 +168,75 @@ TEST_F(SceneLoaderTest, FailedTokenQueryOrProfileFetchLeadToTheLoginButton) {
     }
 }
 
-TEST_F(SceneLoaderTest, LoginViewAndSplashAdComeAfterTwoAndAHalfSecondsEvenWhilePaused) {
+TEST_F(SceneLoaderTest, SplashAdIsAskedForAfterTwoAndAHalfSecondsEvenWhilePaused) {
+    platform::DemoAdScript::Current().SetLoadResult(platform::AdFormat::Splash,
+                                                    platform::DemoLoadResult::NoFill);
     world->SetTimeScale(0);
     StartSplash();
     RunFor(2.4);
     EXPECT_FALSE(loginView->activeSelf());
     EXPECT_FALSE(log.Contains("开屏广告"));
     RunFor(0.1);
-    EXPECT_TRUE(loginView->activeSelf());
     EXPECT_TRUE(log.Contains("开屏广告"));
+    RunFor(platform::DemoAdScript::Current().loadSeconds + 0.1);
+    EXPECT_TRUE(loginView->activeSelf());
     EXPECT_EQ(world->time().time, 0);
+}
+
+// The login view, with its buttons, never stands on screen while a splash may still come up
+// under a finger reaching for them: it shows once the splash is over, however it ends.
+TEST_F(SceneLoaderTest, LoginViewShowsOnlyOnceTheSplashAdIsOver) {
+    using platform::DemoAdScript;
+    using platform::DemoLoadResult;
+    const struct {
+        const char* name;
+        DemoLoadResult load;
+        bool renderFails;
+        float loadSeconds;
+        bool skipped;
+        bool adShows;
+    } cases[] = {
+        {"closes by itself", DemoLoadResult::Fill, false, 0.3f, false, true},
+        {"skipped by a finger", DemoLoadResult::Fill, false, 0.3f, true, true},
+        {"no fill", DemoLoadResult::NoFill, false, 0.3f, false, false},
+        {"load error", DemoLoadResult::Error, false, 0.3f, false, false},
+        {"render fails", DemoLoadResult::Fill, true, 0.3f, false, false},
+        {"load times out", DemoLoadResult::Fill, false, 5.0f, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DemoAdScript& script = DemoAdScript::Current();
+        script = DemoAdScript{};
+        script.SetLoadResult(platform::AdFormat::Splash, c.load);
+        script.splashRenderFails = c.renderFails;
+        script.loadSeconds = c.loadSeconds;
+        StartSplash();
+        RunFor(2.5);
+        ASSERT_TRUE(log.Contains("开屏广告"));
+        bool adSeen = false;
+        int framesBoth = 0;
+        for (int frame = 0; frame < 60 * 10; ++frame) {
+            Step();
+            const bool ad = world->Find("DemoSplashAd") != nullptr;
+            adSeen = adSeen || ad;
+            if (ad && loginView->activeSelf()) ++framesBoth;
+            if (ad && c.skipped) {
+                ASSERT_TRUE(Tap("DemoAdSkipButton"));
+            }
+        }
+        EXPECT_EQ(framesBoth, 0);
+        EXPECT_EQ(adSeen, c.adShows);
+        EXPECT_TRUE(loginView->activeSelf());
+        EXPECT_FALSE(loader->IsHoldingForSplash());
+        // Faded in, and the login button takes a finger.
+        const auto* group = loginView->GetComponent<platform::CanvasGroup>();
+        ASSERT_NE(group, nullptr);
+        EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+        log.Clear();
+        world->LoadScene("1_Play");
+        Step();
+    }
+    DemoAdScript::Current() = DemoAdScript{};
 }
 
 TEST_F(SceneLoaderTest, StartButtonLoadsThePlaySceneInTheBackground) {

@@ -71,6 +71,12 @@ TEST_F(SplashSceneDataTest, LoadsCleanlyWiredAndLocalized) {
     EXPECT_FALSE(loader->loginView->activeSelf());
     EXPECT_EQ(TextOf("Canvas/Title"), "脑洞谜题盒");
     RunFor(2.5);
+    // The splash ad is on its way: the login view waits for it to be over.
+    EXPECT_FALSE(loader->loginView->activeSelf());
+    RunFor(0.5);
+    ASSERT_NE(world->Find("DemoSplashAd"), nullptr);
+    ASSERT_TRUE(demo_taps::Tap(*world, "DemoAdSkipButton"));
+    RunFor(0.2);
     EXPECT_TRUE(loader->loginView->activeSelf());
     EXPECT_EQ(TextOf("LoginButton/Label"), "登录游戏");
     EXPECT_TRUE(log.Contains("Button"));  // the login button found its UI button
@@ -81,19 +87,17 @@ TEST_F(SplashSceneDataTest, AFingerOnTheButtonsLogsInAndStartsThePlayScene) {
     DemoAccountSettings().verification = DemoAccountConfig::Verification::Adult;
     ASSERT_TRUE(world->LoadScene("0_Splash"));
     RunFor(2.6);
+    // The splash ad is coming: no login button to reach for until it is over.
+    EXPECT_FALSE(demo_taps::Tap(*world, "LoginButton"));
+    RunFor(0.4);
+    ASSERT_NE(world->Find("DemoSplashAd"), nullptr);
+    ASSERT_TRUE(demo_taps::Tap(*world, "DemoAdSkipButton"));
+    RunFor(0.2);
     // Taps go through the game's UI, as a player's would.
     ASSERT_TRUE(demo_taps::Tap(*world, "LoginButton"));
     ASSERT_NE(world->Find("DemoSignInDialog"), nullptr);
     ASSERT_TRUE(demo_taps::Tap(*world, "DemoSignInButton"));
     RunFor(3);
-    // The splash ad covers the screen by now: the start button under it takes no tap, and a
-    // player skips the ad first.
-    ASSERT_NE(world->Find("DemoSplashAd"), nullptr);
-    ASSERT_TRUE(demo_taps::Tap(*world, "StartButton"));
-    RunFor(0.2);
-    EXPECT_EQ(world->ActiveSceneName(), "0_Splash");
-    ASSERT_TRUE(demo_taps::Tap(*world, "DemoAdSkipButton"));
-    RunFor(0.5);
     platform::GameObject* start = world->Find("StartButton");
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(world->Find("LoginButton"), nullptr);

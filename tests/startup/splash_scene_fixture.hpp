@@ -12,6 +12,7 @@
 #include "platform/prefs/preference_store.hpp"
 #include "platform/sdk/account/account_sdk.hpp"
 #include "platform/sdk/account/demo_account.hpp"
+#include "platform/sdk/ads/demo/demo_ad_script.hpp"
 #include "platform/sdk/analytics/demo_analytics.hpp"
 #include "platform/ui/button.hpp"
 #include "startup/button_login.hpp"
@@ -21,12 +22,14 @@
 #include "tests/support/world_fixture.hpp"
 
 // The splash scene "0_Splash" built in code (a login view, the two buttons, the scene loader)
-// and a small "1_Play", with the demo account services reset to their defaults.
+// and a small "1_Play", with the demo account services and the demo ad network's script reset
+// to their defaults.
 class SplashSceneFixture : public WorldFixture {
   protected:
     SplashSceneFixture() {
         platform::ResetDemoAccount();
         platform::ResetDemoAnalytics();
+        platform::DemoAdScript::Current() = platform::DemoAdScript{};
         world->SetSceneSource([this](const std::string& name) -> platform::TemplateRef {
             ++sceneReads;
             if (name == "0_Splash")

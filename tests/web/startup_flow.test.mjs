@@ -22,11 +22,21 @@ function watchScreens() {
   const names = ['DemoSignInDialog', 'DemoVerifyDialog', 'DemoPlayTimeNotice', 'LoginButton',
     'StartButton'];
   window.screensSeen = new Set();
+  // The login button and the splash ad: which came first, and frames with both on screen.
+  window.splashOrder = [];
+  window.framesWithButtonAndSplash = 0;
   const sample = () => {
     if (window.game && window.game.ready) {
       for (const name of names) {
         if (window.game.find(name).some((o) => o.active)) window.screensSeen.add(name);
       }
+      const on = (name) => window.game.find(name).some((o) => o.active);
+      const button = on('LoginButton') || on('StartButton');
+      const splash = on('DemoSplashAd');
+      for (const [name, now] of [['button', button], ['splash', splash]]) {
+        if (now && !window.splashOrder.includes(name)) window.splashOrder.push(name);
+      }
+      if (button && splash) window.framesWithButtonAndSplash += 1;
     }
     requestAnimationFrame(sample);
   };
@@ -82,8 +92,11 @@ test('a new player signs in, passes the real-name step and reaches the play scen
   record('startup.splashAdAfterReadyMs', Math.round(await page.evaluate(() => performance.now()) - readyMs));
   await skipSplashAd(page, 'splash-ad.png');
 
-  // No stored token: the login button, and no start button.
+  // No stored token: the login button, and no start button. It comes only once the splash ad
+  // is over, so a finger reaching for it never lands on an ad coming up under it.
   await shown(page, 'LoginButton');
+  assert.deepEqual(await page.evaluate(() => window.splashOrder), ['splash', 'button']);
+  assert.equal(await page.evaluate(() => window.framesWithButtonAndSplash), 0);
   assert.equal(await isActive(page, 'StartButton'), false);
   await tap(page, 'LoginButton');
 
