@@ -25,6 +25,8 @@ const TITLES = [
   // An opening bracket goes down with the word after it; Latin words and spaces as ever.
   { text: '稍微往后仰一点。（电脑上按住 ← 键）', width: 9, lines: ['稍微往后仰一点。', '（电脑上按住 ←', '键）'] },
   { text: 'Drag the title into the box', width: 12, lines: ['Drag the', 'title into', 'the box'] },
+  // The double dash "——" is one mark: never half at a line's end and half at the next's start.
+  { text: '藏在羽毛里——火烈鸟当然有2条腿！', width: 6, lines: ['藏在羽毛里', '——火烈鸟', '当然有2条', '腿！'] },
 ];
 
 test('titles break between words, never inside one', () => {
@@ -39,6 +41,7 @@ const WITHOUT_SEGMENTER = [
   { text: '适合哪个年龄段的孩子', width: 5, lines: ['适合哪个年', '龄段的孩子'] },
   { text: '数一数，火烈鸟有几条腿？', width: 5, lines: ['数一数，火', '烈鸟有几条', '腿？'] },
   { text: '（电脑上按住键）', width: 2, lines: ['（电', '脑上', '按住', '键）'] },
+  { text: '羽毛里——火烈鸟', width: 4, lines: ['羽毛里', '——火烈', '鸟'] },
 ];
 
 test('without a word segmentation, lines break between characters, punctuation kept with its word', () => {

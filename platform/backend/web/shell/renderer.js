@@ -74,13 +74,15 @@ function wordsOf(run, segmenter) {
 // Splits text into the pieces a line may break between: words (those of scripts without
 // spaces found by `segmenter`, default the browser's), runs of spaces, and newlines.
 // Punctuation that may not start a line joins the piece before it; opening brackets and
-// quotes join the piece after them.
+// quotes join the piece after them; the halves of a double dash stay together.
 export function breakPieces(text, segmenter = WORDS) {
   const pieces = [];
   let pendingOpen = '';
   const push = (piece) => {
     const last = pieces.length ? pieces[pieces.length - 1] : null;
-    if (NO_LINE_START.test(piece) && last !== null && last !== '\n' && !/^ +$/u.test(last)) {
+    // A dash of two (the Chinese "——") is one mark: its halves never part.
+    const dashGoesOn = /^\u2014/u.test(piece) && last !== null && /\u2014$/u.test(last);
+    if (dashGoesOn || (NO_LINE_START.test(piece) && last !== null && last !== '\n' && !/^ +$/u.test(last))) {
       pieces[pieces.length - 1] += piece;
     } else if (NO_LINE_END.test(piece)) {
       pendingOpen += piece;
