@@ -9,6 +9,7 @@
 #include "ui/coin_wallet.hpp"
 #include "ui/number_in_name.hpp"
 #include "ui/sign_in_manager.hpp"
+#include "ui/sign_in_outlook.hpp"
 #include "ui/ui_manager.hpp"
 
 void SignInButton::Awake() {
@@ -30,7 +31,7 @@ void SignInButton::Refresh() {
     if (rewardText) rewardText->SetText("x " + std::to_string(SignInManager::CalculateReward(day)));
     isSigned = Data::GetSignIn(day);
     const long passed = SignInManager::DaysPassed();
-    const bool open = day == 1 || day <= passed;
+    const bool open = SignInOutlook::IsOpen(day, passed);
     if (lockedObj) lockedObj->SetActive(day > passed && day != 1);
     if (button) button->SetInteractable(open && !isSigned);
     if (signedObj) signedObj->SetActive(isSigned);
@@ -52,4 +53,5 @@ void SignInButton::SignIn(int signedDay, bool isRemedy) {
     PayCoins(reward);
     if (UIManager* ui = UIManager::Instance()) ui->ShowCoinFlight(reward, gameObject().position());
     Data::SetSignIn(signedDay, true);
+    if (SignInManager* manager = SignInManager::Instance()) manager->onCalendarChanged.Invoke();
 }

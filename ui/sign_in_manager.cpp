@@ -38,6 +38,7 @@ void SignInManager::Start() {
     } else if (!stored) {
         SaveStartDate(today);
     }
+    onCalendarChanged.Invoke();
 }
 
 int SignInManager::CalculateReward(int day) {
@@ -66,6 +67,7 @@ void SignInManager::SignIn(int day, bool isRemedy) {
     PayCoins(CalculateReward(day));
     if (UIManager* ui = UIManager::Instance()) ui->UpdateCoinsInfo();
     Data::SetSignIn(day, true);
+    onCalendarChanged.Invoke();
 }
 
 void SignInManager::OnRewardSignInCallback() {

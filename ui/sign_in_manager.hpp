@@ -2,6 +2,7 @@
 
 #include "core/singleton.hpp"
 #include "platform/calendar/local_date.hpp"
+#include "platform/engine/event.hpp"
 
 // The seven-day sign-in calendar: its start date (stored as "yyyyMMdd" under
 // Data::SignInStartDateKey), the rewards, and the payment of a day. Day 1 can be claimed at
@@ -16,6 +17,9 @@ class SignInManager : public Singleton<SignInManager> {
     inline static platform::LocalDate startDate;
     // The day of the last sign-in request: what a make-up video pays.
     int currentSignInNum = 0;
+    // Fires after a day was claimed and after the start step (which may start a new
+    // calendar): for what tells the player about the calendar (its note, the home badge).
+    platform::Event<> onCalendarChanged;
 
     // First frame: reads the start date; in a month other than today's (the year is not
     // compared) clears the days' flags and starts the calendar today. Stores today when no
@@ -35,4 +39,17 @@ class SignInManager : public Singleton<SignInManager> {
     void SignIn(int day, bool isRemedy);
     // Pays the reward of currentSignInNum; marks nothing and refreshes nothing.
     void OnRewardSignInCallback();
+
+    // Starts (listen true) or stops calling `method` of `receiver` on every
+    // onCalendarChanged; starting also calls it once now.
+    template <class T>
+    static void FollowCalendar(T* receiver, void (T::*method)(), bool listen) {
+        if (SignInManager* manager = listen ? Instance() : Existing()) {
+            if (listen)
+                manager->onCalendarChanged.AddListener(receiver, method);
+            else
+                manager->onCalendarChanged.RemoveListener(receiver, method);
+        }
+        if (listen) (receiver->*method)();
+    }
 };

@@ -23,8 +23,12 @@
 #include "ui/rotate_object.hpp"
 #include "ui/safe_area.hpp"
 #include "ui/screen_size_adjuster.hpp"
+#include "ui/sign_in_badge.hpp"
 #include "ui/sign_in_button.hpp"
+#include "ui/sign_in_day_cue.hpp"
+#include "ui/sign_in_locked_day.hpp"
 #include "ui/sign_in_manager.hpp"
+#include "ui/sign_in_note.hpp"
 #include "ui/ui_manager.hpp"
 
 using platform::Registry;
@@ -141,6 +145,13 @@ void RegisterUiComponents() {
         .Field("lockedObj", &SignInButton::lockedObj)
         .Field("rewardText", &SignInButton::rewardText)
         .Method("OnButtonClick", &SignInButton::OnButtonClick);
+    Registry::Component<SignInNote>("SignInNote");
+    Registry::Component<SignInBadge>("SignInBadge")
+        .Field("badge", &SignInBadge::badge)
+        .Field("badgeText", &SignInBadge::badgeText);
+    Registry::Component<SignInDayCue>("SignInDayCue").Field("claimTag", &SignInDayCue::claimTag);
+    Registry::Component<SignInLockedDay>("SignInLockedDay")
+        .Method("Nudge", &SignInLockedDay::Nudge);
 
     Registry::Component<ButtonVFX>("ButtonVFX").Method("ClickedVFX", &ButtonVFX::ClickedVFX);
     Registry::Component<ScreenSizeAdjuster>("ScreenSizeAdjuster")

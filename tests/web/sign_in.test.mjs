@@ -17,8 +17,14 @@ const calendar = (page) => page.evaluate(() => [1, 2, 3, 4, 5, 6, 7].map((d) => 
   return on('Locked') ? 'L' : 'O';
 }).join(''));
 
-async function openCalendar(page, date) {
+async function openCalendar(page, date, { badge } = {}) {
   await openGame(page, shared.url, { scene: '1_Play', query: `date=${date}` });
+  await shown(page, 'HomeView/SignInButton');
+  await frames(page, 10);
+  if (badge !== undefined) {
+    const on = await page.evaluate(() => game.find('HomeView/SignInButton/Badge').some((o) => o.active));
+    assert.equal(on, badge, `the home badge on ${date}`);
+  }
   await tap(page, 'HomeView/SignInButton');
   await shown(page, 'SignInView/Days/Day7');
   await frames(page, 30);
@@ -43,18 +49,29 @@ async function claim(page, day, coinsAfter, picture) {
 
 test('day 1 on the first visit, day 2 two days later', async () => {
   const { context, page, problems } = await phonePage(shared.browser, { locale: 'zh-CN' });
-  await openCalendar(page, '20270310');
+  await openCalendar(page, '20270310', { badge: true });
   assert.equal(await calendar(page), 'OLLLLLL');
   const reward = await findOne(page, 'Days/Day5/Reward');
   assert.equal(reward.text, 'x 60');
+  // The open day asks to be tapped; the note says so; the home button wore a badge.
+  assert.equal((await shown(page, 'Days/Day1/ClaimTag/Text')).text, '领取 +20');
+  assert.equal((await findOne(page, 'SignInView/Note')).text, '点一下第 1 天，领取 20 金币！');
   await screenshot(page, 'sign-in-first-day.png');
+  // A finger on a locked day: it wiggles and a bubble says when it opens; nothing is paid.
+  await tap(page, 'SignInView/Days/Day3/Locked');
+  await until(page, () => game.find('SignInView/Note')[0].text === '第 3 天 3 天后开放');
+  await frames(page, 10);
+  await screenshot(page, 'sign-in-locked-day-tapped.png');
   await claim(page, 1, 45);
   await frames(page, 30);
+  assert.equal(await page.evaluate(() => game.find('Days/Day1/ClaimTag').some((o) => o.active)), false);
+  assert.equal((await findOne(page, 'SignInView/Note')).text, '都领完啦！第 2 天 3 月 12 日开放');
   await screenshot(page, 'sign-in-day1-claimed.png');
 
-  // The day after: nothing new.
+  // The day after: nothing new, and the note says day 2 opens tomorrow.
   await openCalendar(page, '20270311');
   assert.equal(await calendar(page), 'SLLLLLL');
+  assert.equal((await findOne(page, 'SignInView/Note')).text, '都领完啦！第 2 天明天开放');
   // Two days after the start: day 2 opens and pays 30.
   await openCalendar(page, '20270312');
   assert.equal(await calendar(page), 'SOLLLLL');
@@ -74,9 +91,22 @@ test('day 1 on the first visit, day 2 two days later', async () => {
 
 test('the calendar reads well in English', async () => {
   const { context, page, problems } = await phonePage(shared.browser, { locale: 'en-US' });
-  await openCalendar(page, '20270320');
+  await openCalendar(page, '20270320', { badge: true });
   assert.equal((await findOne(page, 'Days/Day3/Label')).text, 'Day 3');
+  assert.equal((await findOne(page, 'SignInView/Note')).text, 'Tap day 1 to claim 20 coins!');
+  assert.equal((await shown(page, 'Days/Day1/ClaimTag/Text')).text, 'Claim +20');
   await screenshot(page, 'sign-in-en.png');
+  await tap(page, 'SignInView/Days/Day2/Locked');
+  await until(page, () => game.find('SignInView/Note')[0].text === 'Day 2 opens in 2 days');
+  await frames(page, 10);
+  await screenshot(page, 'sign-in-en-locked-day-tapped.png');
+  await claim(page, 1, 45);
+  await frames(page, 30);
+  assert.equal((await findOne(page, 'SignInView/Note')).text, 'All claimed! Day 2 opens on 22 March');
+  await screenshot(page, 'sign-in-en-claimed.png');
+  await tap(page, 'SignInView/BackButton');
+  await until(page, () => game.find('SignInView').every((o) => !o.active));
+  await until(page, () => game.find('HomeView/SignInButton/Badge').every((o) => !o.active));
   await assertNoErrors(page, problems);
   await context.close();
 });
