@@ -44,6 +44,7 @@
 #include "levels/shake_countdown.hpp"
 #include "levels/shake_counter.hpp"
 #include "levels/skip_button_tease.hpp"
+#include "levels/sprite_cycle.hpp"
 #include "levels/target_item.hpp"
 #include "levels/tip_back_nudge.hpp"
 #include "platform/data/registry.hpp"
@@ -231,8 +232,15 @@ void RegisterLevelComponents() {
         .Field("level", &SkipButtonTease::level)
         .Field("bubble", &SkipButtonTease::bubble)
         .Field("markSpot", &SkipButtonTease::markSpot)
-        .Field("holdSeconds", &SkipButtonTease::holdSeconds)
         .Field("bubbleSeconds", &SkipButtonTease::bubbleSeconds)
-        .Method("Tease", &SkipButtonTease::Tease);
+        .Field("onPressed", &SkipButtonTease::onPressed)
+        .Field("onLetGoEarly", &SkipButtonTease::onLetGoEarly)
+        .Method("Tease", &SkipButtonTease::Tease)
+        .Method("Held", &SkipButtonTease::Held);
+    Registry::Component<SpriteCycle>("SpriteCycle")
+        .Field("frames", &SpriteCycle::frames)
+        .Field("seconds", &SpriteCycle::seconds)
+        .Method("Play", &SpriteCycle::Play)
+        .Method("Stop", &SpriteCycle::Stop);
     Registry::Component<TargetItem>("TargetItem").Field("IsOccupied", &TargetItem::isOccupied);
 }

@@ -34,13 +34,29 @@ void SkipButtonTease::OnDestroy() {
 
 void SkipButtonTease::Pressed() {
     pressed_ = true;
-    pressedAt_ = world().time().unscaledTime;
+    held_ = false;
+    onPressed.Invoke();
+}
+
+void SkipButtonTease::Held() {
+    pressed_ = false;
+    held_ = true;
 }
 
 void SkipButtonTease::Clicked() {
-    const bool longPress = pressed_ && world().time().unscaledTime - pressedAt_ >= holdSeconds;
+    LetGoEarly();
+    if (!held_) Tease();
+    held_ = false;
+}
+
+void SkipButtonTease::Update() {
+    if (pressed_ && button_ && !button_->IsPressed()) LetGoEarly();
+}
+
+void SkipButtonTease::LetGoEarly() {
+    if (!pressed_) return;
     pressed_ = false;
-    if (!longPress) Tease();
+    onLetGoEarly.Invoke();
 }
 
 void SkipButtonTease::Tease() {

@@ -37,10 +37,15 @@ void HoldDetector::OnDisable() {
     TouchTarget::OnDisable();
 }
 
+void HoldDetector::Restart() {
+    for (Press& press : presses_)
+        if (!press.held) press.restart = true;
+}
+
 void HoldDetector::HandleFingerDown(const Finger& finger) {
     if (!Admits(finger)) return;
     if (requireStartOnObject && !PressedOnObject(finger)) return;
-    presses_.push_back({finger.serial, false});
+    presses_.push_back({finger.serial});
 }
 
 void HoldDetector::HandleFingerUpdate(const Finger& finger) {
@@ -50,8 +55,12 @@ void HoldDetector::HandleFingerUpdate(const Finger& finger) {
         End(finger.serial);
         return;
     }
+    if (press->restart) {
+        press->restart = false;
+        press->since = finger.age;
+    }
     // A hair of slack, so that frames summing to the hold time count as reaching it.
-    if (press->held || finger.age + 1e-4f < minimumHoldTime) return;
+    if (press->held || finger.age - press->since + 1e-4f < minimumHoldTime) return;
     if (const TouchSelectable* selectable = requiredSelectable.get();
         selectable && !selectable->Accepts(finger)) {
         // Not a finger of the required selection: this press can never count.

@@ -41,6 +41,10 @@ class HoldDetector : public TouchTarget {
     // or moves beyond the tolerance.
     Event<bool> onHeldChanged;
 
+    // The presses under way that have not reached the hold time start counting it again
+    // from now (held ones stay held): for a wait that starts over when something else happens.
+    void Restart();
+
     // Some finger is holding now.
     bool IsHeld() const { return heldCount_ > 0; }
 
@@ -59,6 +63,8 @@ class HoldDetector : public TouchTarget {
     struct Press {
         std::uint64_t serial = 0;
         bool held = false;
+        bool restart = false;  // count from the next update on
+        float since = 0;       // the finger's age from which the hold time counts
     };
 
     Press* Find(std::uint64_t serial);

@@ -64,7 +64,8 @@ void RegisterTouchComponents() {
         .Field("requiredSelectable", &HoldDetector::requiredSelectable)
         .Field("requireStartOnObject", &HoldDetector::requireStartOnObject)
         .Field("onHeld", &HoldDetector::onHeld)
-        .Field("onHeldChanged", &HoldDetector::onHeldChanged);
+        .Field("onHeldChanged", &HoldDetector::onHeldChanged)
+        .Method("Restart", &HoldDetector::Restart);
     Registry::Component<IdleTimer>("IdleTimer")
         .Base<TouchTarget>()
         .Field("idleTime", &IdleTimer::idleTime)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "levels/pose_sequence.hpp"
+#include "platform/ui/graphic.hpp"
 #include "platform/ui/ui_animation.hpp"
 #include "tests/support/play_scene_fixture.hpp"
 
@@ -28,6 +29,15 @@ class Level27Test : public PlaySceneFixture {
     int Count(const std::string& text) const {
         const std::vector<std::string> texts = log.Texts();
         return static_cast<int>(std::count(texts.begin(), texts.end(), text));
+    }
+    bool Drowsy(int i) const {
+        const platform::GameObject* drowsy = world->Find(Kitten(i) + "/Picture/Poses/Awake/Drowsy");
+        return drowsy && drowsy->GetComponent<platform::Graphic>()->IsActiveAndEnabled();
+    }
+    bool Shaking(int i) const {
+        return world->Find(Kitten(i) + "/Picture")
+            ->GetComponent<platform::UiAnimation>()
+            ->IsPlaying();
     }
     bool Asleep(int i) const {
         const platform::GameObject* poses = world->Find(Kitten(i) + "/Picture/Poses");
@@ -70,8 +80,8 @@ struct PartialHold {
 
 class Level27PartialTest : public Level27Test, public ::testing::WithParamInterface<PartialHold> {};
 
-// Fewer than three never play the lullaby; each kitten stroked past the waking time counts a
-// wrong answer, a shorter stroke counts none.
+// Fewer than three never play the lullaby; each kitten held past the waking time (a little
+// over a second) counts a wrong answer, a shorter hold counts none.
 TEST_P(Level27PartialTest, FewerThanThreeHoldsNeverPass) {
     const PartialHold& c = GetParam();
     ASSERT_NE(Level(), nullptr);
@@ -94,16 +104,18 @@ TEST_P(Level27PartialTest, FewerThanThreeHoldsNeverPass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Holds, Level27PartialTest,
-                         ::testing::Values(PartialHold{"OneBriefly", {1}, 2.0, 0},
+                         ::testing::Values(PartialHold{"OneBriefly", {1}, 1.1, 0},
+                                           PartialHold{"OneJustOverTheWakingTime", {3}, 1.4, 1},
                                            PartialHold{"OneLong", {2}, 2.7, 1},
-                                           PartialHold{"TwoBriefly", {1, 3}, 2.0, 0},
+                                           PartialHold{"TwoBriefly", {1, 3}, 1.1, 0},
                                            PartialHold{"TwoLong", {2, 3}, 2.7, 2}),
                          [](const ::testing::TestParamInfo<PartialHold>& info) {
                              return info.param.name;
                          });
 
-// All three held, one after the other: the lullaby's end puts them to sleep and passes the
-// level once, although the fingers stay on long after it and past the waking time.
+// All three held, one after the other (the first one longer than the waking time, since
+// each new finger starts the others' waking time over): the lullaby's end puts them to sleep and
+// passes the level once, although the fingers stay on long after it and past the waking time.
 TEST_F(Level27Test, TheLullabysEndPassesOnceAndNoKittenWakesDuringIt) {
     ASSERT_NE(Level(), nullptr);
     Press(1);
@@ -120,6 +132,7 @@ TEST_F(Level27Test, TheLullabysEndPassesOnceAndNoKittenWakesDuringIt) {
     RunFor(1.6);
     EXPECT_TRUE(Level()->IsPassed());
     EXPECT_TRUE(Asleep(1) && Asleep(2) && Asleep(3));
+    EXPECT_FALSE(Drowsy(1) || Drowsy(2) || Drowsy(3)) << "fast asleep, not drowsy";
     RunFor(3.0);  // still held: the lullaby is asked for again, and ends again
     for (int i = 1; i <= 3; ++i) Lift(i);
     Step();
@@ -127,6 +140,47 @@ TEST_F(Level27Test, TheLullabysEndPassesOnceAndNoKittenWakesDuringIt) {
     EXPECT_EQ(MarksOnLevel("WrongMark"), 0);
     EXPECT_EQ(ErrorsCounted(), 0);
     EXPECT_EQ(StateOf("Canvas/SuccessView"), platform::ViewState::Visible);
+}
+
+// A kitten held alone shows at once that it gets drowsy; a little over a second later the two
+// others shake it awake, with the wrong mark at it. Let go sooner, it just wakes up again.
+TEST_F(Level27Test, AKittenHeldAloneGetsDrowsyThenTheOthersWakeIt) {
+    Press(2);
+    Step();
+    RunFor(0.35);
+    EXPECT_TRUE(Drowsy(2)) << "at once";
+    EXPECT_FALSE(Drowsy(1) || Drowsy(3));
+    RunFor(0.8);
+    EXPECT_TRUE(Drowsy(2));
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 0);
+    RunFor(0.25);
+    EXPECT_FALSE(Drowsy(2)) << "woken";
+    EXPECT_TRUE(Shaking(1) && Shaking(3)) << "by the two others";
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 1);
+    Lift(2);
+    Step();
+    EXPECT_FALSE(Drowsy(2));
+
+    Press(1);
+    Step();
+    RunFor(0.35);
+    EXPECT_TRUE(Drowsy(1));
+    Lift(1);
+    Step();
+    EXPECT_FALSE(Drowsy(1)) << "let go: awake again";
+    RunFor(2.0);
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 1);
+}
+
+// The moon and the stars are no way to put kittens to sleep: a tap there is a wrong try.
+TEST_F(Level27Test, TheMoonAndTheStarsAnswerATapWithTheWrongMark) {
+    ASSERT_TRUE(Tap("Level27/Moon"));
+    RunFor(0.2);
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 1);
+    ASSERT_TRUE(Tap("Level27/Stars"));
+    RunFor(0.2);
+    EXPECT_EQ(ErrorsCounted(), 2);
+    EXPECT_FALSE(Level()->IsPassed());
 }
 
 // Three at once for a moment is enough: once started, the lullaby runs to its end.

@@ -4,12 +4,14 @@
 // the button skips again and carries nothing of the level.
 #include "levels/level29.hpp"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/game_manager.hpp"
 #include "core/level_manager.hpp"
 #include "levels/reveal_then_pass.hpp"
+#include "levels/sprite_cycle.hpp"
 #include "platform/data/template_cache.hpp"
 #include "platform/touch/hold_detector.hpp"
 #include "platform/touch/touch_selectable.hpp"
@@ -50,7 +52,16 @@ class Level29Test : public PlaySceneFixture {
     platform::UiAnimation* Skipping() const {
         return level->target ? level->target->GetComponent<platform::UiAnimation>() : nullptr;
     }
-    bool Skipped() const { return level->girl->sprite == level->girlSprite; }
+    SpriteCycle* Rope(platform::Image* kid) const {
+        return kid->gameObject().GetComponent<SpriteCycle>();
+    }
+    bool RopesTurning() const {
+        return Rope(level->girl.get())->IsPlaying() && Rope(level->boy.get())->IsPlaying();
+    }
+    // The reveal: the skipping pictures, with the ropes no longer turning them over.
+    bool Skipped() const {
+        return level->girl->sprite == level->girlSprite && !Rope(level->girl.get())->IsPlaying();
+    }
     // A finger down on the skip button, kept there `seconds`, then lifted.
     void HoldSkip(double seconds) {
         const platform::Vec2 centre = *CentreOf(kSkipButton);
@@ -100,9 +111,11 @@ TEST_F(Level29Test, HoldingTheSkipButtonForOneAndAHalfSecondsMakesThemSkipRope) 
     EXPECT_FALSE(Skipping()->IsPlaying());
     RunFor(0.15);
     EXPECT_TRUE(Skipping()->IsPlaying()) << "the hold starts the skipping";
+    EXPECT_TRUE(RopesTurning()) << "and the ropes go on turning";
     EXPECT_FALSE(Skipped());
     RunFor(0.3);
     Finger(PointerPhase::Up, centre);
+    EXPECT_TRUE(RopesTurning()) << "letting go after the hold leaves them skipping";
     while (Skipping()->IsPlaying()) Step();
     EXPECT_TRUE(Skipped());
     EXPECT_EQ(level->boy->sprite, level->boySprite);
@@ -117,6 +130,54 @@ TEST_F(Level29Test, HoldingTheSkipButtonForOneAndAHalfSecondsMakesThemSkipRope) 
     EXPECT_EQ(Data::Coins(), kCoins);
     EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{});
 }
+
+// The ropes turn the moment the button goes down, so that a press shows it does something;
+// a finger that lets go before the hold (by lifting it on the button, or by sliding off)
+// stops them, the children start, and a lift on the button teases as a tap does.
+struct EarlyLetGo {
+    double seconds;
+    bool slideOff;
+};
+class Level29EarlyLetGoTest : public Level29Test,
+                              public ::testing::WithParamInterface<EarlyLetGo> {};
+
+TEST_P(Level29EarlyLetGoTest, TheRopesTurnAtThePressAndStopWhenLetGoEarly) {
+    const std::string rest = level->girl->sprite;
+    const platform::Vec2 centre = *CentreOf(kSkipButton);
+    Finger(PointerPhase::Down, centre);
+    Step();
+    EXPECT_TRUE(RopesTurning()) << "at the press itself";
+    EXPECT_NE(level->girl->sprite, rest) << "the rope is up at once";
+    std::vector<std::string> seen;
+    for (double t = 0; t < GetParam().seconds; t += 1.0 / 60) {
+        Step();
+        if (std::find(seen.begin(), seen.end(), level->girl->sprite) == seen.end())
+            seen.push_back(level->girl->sprite);
+    }
+    if (GetParam().seconds > 0.5) {
+        EXPECT_EQ(seen.size(), 2u) << "the rope goes round";
+    }
+    const platform::Vec2 off{centre.x - 600, centre.y + 600};
+    if (GetParam().slideOff) {
+        Finger(PointerPhase::Move, off);
+        Step();
+        EXPECT_FALSE(RopesTurning()) << "sliding off lets go";
+    }
+    Finger(PointerPhase::Up, GetParam().slideOff ? off : centre);
+    Step();
+    EXPECT_FALSE(RopesTurning());
+    EXPECT_EQ(level->girl->sprite, rest);
+    EXPECT_EQ(level->boy->sprite, "Images/level29_boy.svg");
+    EXPECT_EQ(MarksOnLevel("WrongMark"), GetParam().slideOff ? 0 : 1);
+    RunFor(Level29::HoldSeconds);
+    EXPECT_FALSE(Skipping()->IsPlaying()) << "a hold let go early never starts the skipping";
+    ExpectNoSkip();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, Level29EarlyLetGoTest,
+                         ::testing::Values(EarlyLetGo{0.05, false}, EarlyLetGo{1.0, false},
+                                           EarlyLetGo{Level29::HoldSeconds - 0.1, false},
+                                           EarlyLetGo{1.0, true}));
 
 TEST_F(Level29Test, TheCheckChangesThePicturesAtOnceAndTheMarkFollowsHalfASecondLater) {
     level->CheckWinCondition();

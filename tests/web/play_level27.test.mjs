@@ -1,12 +1,13 @@
-// Level 27 as a player plays it: "put the kittens to sleep". One kitten stroked alone is kept
-// awake by the other two (the wrong mark); all three held at once fall asleep. On a phone with
+// Level 27 as a player plays it: "put the kittens to sleep". The moon is no help (the wrong
+// mark); one kitten held alone gets drowsy at once and is woken by the other two a moment
+// later (the wrong mark); all three held at once fall asleep. On a phone with
 // one finger and then three real touch points at once, in English, and on a desktop with the
 // mouse and two pinned fingers (Shift-click), in Chinese.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
   DESKTOP, awkwardControls, center, frames, noErrors, phonePage, playLevel, screenshot, settled, sharedBrowser,
-  shown, solved, titleShows, touch, until,
+  gone, shown, solved, tap, titleShows, touch, until,
 } from './support/harness.mjs';
 import { solveRiddle } from './support/riddles.mjs';
 
@@ -21,23 +22,31 @@ async function kittenPoints(page) {
   return points;
 }
 
-test('on a phone, one kitten stroked alone wakes, three fingers at once put them to sleep', async () => {
+test('on a phone, one kitten held alone dozes off and wakes, three fingers at once put them to sleep', async () => {
   const { context, page, cdp, problems } = await phonePage(shared.browser, { locale: 'en' });
   await playLevel(page, shared.url, 27);
   await titleShows(page, 'Put the kittens to sleep');
-  assert.deepEqual(await awkwardControls(page, KITTENS), []);
+  assert.deepEqual(await awkwardControls(page, [...KITTENS, 'Level27/Moon', 'Level27/Stars']), []);
   await frames(page, 30);
   await screenshot(page, 'play-level27-en.png');
 
-  // The obvious try: stroke one kitten, and keep stroking.
+  // The moon looks touchable: it answers, but it is no lullaby.
+  await tap(page, 'Level27/Moon');
+  await shown(page, 'Level27/WrongMark');
+  await gone(page, 'Level27/WrongMark');
+
+  // The obvious try: hold one kitten, and keep holding. It dozes off at once, then the two
+  // others wake it.
   const [first] = await kittenPoints(page);
   await touch(cdp, 'touchStart', [{ id: 1, ...first }]);
-  await shown(page, 'Level27/WrongMark');
+  await page.waitForTimeout(600);
+  await screenshot(page, 'play-level27-en-drowsy.png');
+  await shown(page, 'Level27/WrongMark', 1500);
   await touch(cdp, 'touchEnd', []);
 
   await solveRiddle[27]({ page, cdp });
   assert.match(await solved(page, 27), /three fingers/);
-  assert.equal((await page.evaluate(() => game.find('Level27/WrongMark'))).length, 1);
+  assert.equal((await page.evaluate(() => game.find('Level27/WrongMark'))).length, 2, 'the moon and the lone kitten');
   assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 28);
   await noErrors(page, problems);
   await context.close();

@@ -1,12 +1,13 @@
 // Level 29 as a player plays it: "too hard? Skip it!". A tap on the play screen's skip button
-// does not skip: the button wiggles and the riddle teases. Held down for a moment and a half,
+// does not skip: the button wiggles and the riddle teases. The children's ropes start turning
+// the moment it is pressed, and stop with a tease if it is let go early. Held down for a moment and a half,
 // it makes the children skip rope instead, and that solves the riddle. On a phone with a real
 // finger, in English; on a desktop with the mouse, in Chinese. Neither pays for a skip.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
   DESKTOP, allShown, awkwardControls, center, frames, noErrors, openGame, phonePage, press, screenshot, settled, sharedBrowser,
-  shown, solved, titleShows,
+  gone, shown, solved, titleShows, touch,
 } from './support/harness.mjs';
 import { LEVEL29_SKIP_BUTTON, childrenSkipping, solveRiddle } from './support/riddles.mjs';
 
@@ -48,13 +49,24 @@ for (const [name, locale, device] of [['a phone', 'en', undefined], ['a desktop'
       await screenshot(page, `play-level29-${locale}-skipping.png`);
       await page.mouse.up();
     } else {
+      // Held for a second: the ropes turn from the touch on, and letting go that early teases.
+      await gone(page, 'Level29/Bubble');
+      const button = center(await settled(page, SKIP));
+      await touch(cdp, 'touchStart', [{ id: 1, ...button }]);
+      await page.waitForTimeout(450);
+      await screenshot(page, `play-level29-${locale}-ropes.png`);
+      await page.waitForTimeout(550);
+      await touch(cdp, 'touchEnd', [{ id: 1, ...button }]);
+      await shown(page, 'Level29/Bubble', 1000);
+      assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 29);
       await solveRiddle[29]({ page, cdp });
     }
     assert.match(await solved(page, 29), locale === 'en' ? /skip rope/ : /跳/);
     const prefs = await page.evaluate(() => game.prefs());
     assert.equal(prefs.LevelIndex, 30);
     assert.equal(prefs.Coins, COINS, 'no skip was paid');
-    assert.equal(await page.evaluate(() => game.find('Level29/WrongMark').length), 1);
+    assert.equal(await page.evaluate(() => game.find('Level29/WrongMark').length), device ? 1 : 2,
+      'the tap, and on the phone the early let-go');
     await noErrors(page, problems);
     await context.close();
   });

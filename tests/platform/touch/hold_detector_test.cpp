@@ -66,6 +66,28 @@ TEST_F(HoldDetectorTest, RaisesHeldOnceWhenAFingerStaysDownLongEnough) {
     }
 }
 
+// A restart makes a press under way count its time again from then; a press already held
+// stays held and raises nothing again.
+TEST_F(HoldDetectorTest, ARestartCountsThePressesUnderWayFromThen) {
+    GameObject* kitten = world->CreateObject("Kitten");
+    HoldDetector* detector = AddDetector(kitten, 1.0f);
+    Down(0, {500, 500});
+    Step();
+    RunFor(0.8);
+    detector->Restart();
+    RunFor(0.8);
+    EXPECT_EQ(events, std::vector<std::string>{}) << "1.6 s down, but only 0.8 s since the restart";
+    RunFor(0.3);
+    EXPECT_EQ(events, (std::vector<std::string>{"held Kitten", "Kitten on"}));
+    detector->Restart();
+    RunFor(1.5);
+    EXPECT_EQ(events, (std::vector<std::string>{"held Kitten", "Kitten on"}));
+    EXPECT_TRUE(detector->IsHeld());
+    Up(0, {500, 500});
+    Step();
+    EXPECT_FALSE(detector->IsHeld());
+}
+
 TEST_F(HoldDetectorTest, HoldsOnlyThroughTheSelectingFingerWhenAskedTo) {
     // A button of the interface, as the skip button of the play screen: fingers on it start
     // over the UI.
