@@ -1,5 +1,6 @@
 #include "levels/level_components.hpp"
 
+#include "levels/bedtime_check.hpp"
 #include "levels/brief_picture.hpp"
 #include "levels/closing_page_cheer.hpp"
 #include "levels/drag_distance.hpp"
@@ -194,6 +195,15 @@ void RegisterLevelComponents() {
         .Method("StartPlay", &Level29::StartPlay);
     Registry::Component<Level30>("Level30").Base<LevelBase>();
 
+    Registry::Component<BedtimeCheck>("BedtimeCheck")
+        .Field("level", &BedtimeCheck::level)
+        .Field("lamp", &BedtimeCheck::lamp)
+        .Field("curtains", &BedtimeCheck::curtains)
+        .Field("onStillBright", &BedtimeCheck::onStillBright)
+        .Field("onDark", &BedtimeCheck::onDark)
+        .Method("LampSwitched", &BedtimeCheck::LampSwitched)
+        .Method("CurtainsSwitched", &BedtimeCheck::CurtainsSwitched)
+        .Method("SightReturned", &BedtimeCheck::SightReturned);
     Registry::Component<BriefPicture>("BriefPicture")
         .Field("sprite", &BriefPicture::sprite)
         .Field("over", &BriefPicture::over)

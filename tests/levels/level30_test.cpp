@@ -1,7 +1,8 @@
-// Level 30 from its own template: the baby cannot sleep because it is too bright. The lamp
-// and the baby are the wrong tries; the light is the phone's own screen, so switching it off
-// and on again (the game out of sight and back) puts the room to sleep, and once night has
-// fallen the level passes.
+// Level 30 from its own template: the baby cannot sleep because it is too bright. The lamp,
+// the curtains and the baby are the wrong tries (the lamp and the curtains count once each,
+// however often they are switched); with the lamp off, the light left is the phone's own
+// screen, so switching it off and on again (the game out of sight and back) puts the room to
+// sleep, and once night has fallen the level passes.
 #include "levels/level30.hpp"
 
 #include <set>
@@ -58,7 +59,7 @@ class Level30Test : public PlaySceneFixture {
     Level30* level = nullptr;
 };
 
-TEST_F(Level30Test, TheLampAndTheBabyAreWrongTriesThatLeaveTheRoomBright) {
+TEST_F(Level30Test, TheLampTheCurtainsAndTheBabyAreWrongTriesThatLeaveTheRoomBright) {
     EXPECT_EQ(BubbleText(), "Too bright!");
     EXPECT_TRUE(LampOn());
     EXPECT_TRUE(GlowShows());
@@ -71,12 +72,23 @@ TEST_F(Level30Test, TheLampAndTheBabyAreWrongTriesThatLeaveTheRoomBright) {
     EXPECT_EQ(MarksOnLevel("WrongMark"), 1);
     EXPECT_EQ(ErrorsCounted(), 1);
 
-    // On again is no better; nor is rocking the baby.
-    ASSERT_TRUE(Tap("Level30/Lamp"));
+    // On again is no better, and playing with the switch costs nothing more: the baby only
+    // complains again. Nor is rocking the baby any good.
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(Tap("Level30/Lamp"));
     EXPECT_TRUE(LampOn());
     EXPECT_TRUE(GlowShows());
+    EXPECT_EQ(ErrorsCounted(), 1) << "the lamp counts once";
     ASSERT_TRUE(Tap("Level30/Crib"));
-    EXPECT_EQ(MarksOnLevel("WrongMark"), 3);
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 2);
+    EXPECT_EQ(ErrorsCounted(), 2);
+
+    // The curtains close over the window (and open again), once a wrong try too.
+    EXPECT_FALSE(ObjectAt(Part("Window/Curtains"))->activeInHierarchy());
+    ASSERT_TRUE(Tap("Level30/Window"));
+    EXPECT_TRUE(ObjectAt(Part("Window/Curtains"))->activeInHierarchy());
+    EXPECT_EQ(ErrorsCounted(), 3);
+    ASSERT_TRUE(Tap("Level30/Window"));
+    EXPECT_FALSE(ObjectAt(Part("Window/Curtains"))->activeInHierarchy());
     EXPECT_EQ(ErrorsCounted(), 3);
     RunFor(2);
     EXPECT_FALSE(level->IsPassed());
@@ -103,7 +115,8 @@ TEST_F(Level30Test, TheScreenOffAndOnAgainPutsTheRoomToSleepAndPassesTheLevel) {
     EXPECT_TRUE(level->IsPassed());
     EXPECT_EQ(MarksOnLevel("CorrectMark"), 1);
     EXPECT_EQ(world->Find("Level30/CorrectMark")->position(),
-              world->Find("Level30/Crib")->position());
+              world->Find("Level30/MarkSpot")->position())
+        << "below the sleeping face, which stays in sight with its Zzz";
     RunFor(1.5);
     EXPECT_EQ(StateOf(Part("Bubble")), ViewState::Hidden);
     EXPECT_EQ(StateOf("Canvas/SuccessView"), ViewState::Visible);
@@ -112,7 +125,24 @@ TEST_F(Level30Test, TheScreenOffAndOnAgainPutsTheRoomToSleepAndPassesTheLevel) {
     EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{});
 }
 
+// Away and back with the lamp still on: the screen was not the brightest light yet, so the
+// baby only complains; then with the lamp off it works.
+TEST_F(Level30Test, ComingBackWithTheLampOnDoesNotPass) {
+    SwitchTheScreenOffAndOn();
+    RunFor(1);
+    EXPECT_FALSE(level->IsPassed());
+    EXPECT_EQ(StateOf(Part("Night")), ViewState::Hidden);
+    EXPECT_EQ(CribSprite(), "Images/level30_crib_awake.svg");
+    EXPECT_EQ(BubbleText(), "Still too bright!");
+    EXPECT_EQ(ErrorsCounted(), 0) << "leaving the game is no wrong try";
+    ASSERT_TRUE(Tap("Level30/Lamp"));
+    SwitchTheScreenOffAndOn();
+    RunFor(NightfallSeconds + 0.05);
+    EXPECT_TRUE(level->IsPassed());
+}
+
 TEST_F(Level30Test, OnlyComingBackPassesAndOnlyOnce) {
+    ASSERT_TRUE(Tap("Level30/Lamp"));
     // Off, and nothing until the player comes back.
     world->input().PushSight(false);
     RunFor(1);
@@ -127,6 +157,8 @@ TEST_F(Level30Test, OnlyComingBackPassesAndOnlyOnce) {
     RunFor(1);
     EXPECT_EQ(MarksOnLevel("CorrectMark"), 1);
     EXPECT_EQ(Data::LevelIndex(), 31);
+    // Nor does the lamp count as wrong any more under the success card.
+    EXPECT_EQ(ErrorsCounted(), 1);
 }
 
 // The check of the level itself does nothing: the template decides.

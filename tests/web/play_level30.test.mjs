@@ -1,25 +1,28 @@
 // Level 30, the last riddle, as a player plays it: "lights out, the baby can't sleep". The
-// lamp is the obvious try: it goes off, and the baby still finds it too bright; rocking the
-// crib is no better. The light it squints at is the phone's own screen: switched off and on
-// again, the room sleeps under the stars. On a phone with real taps, in Chinese, and on a
+// lamp is the obvious try: it goes off, and the baby still finds it too bright; switching it
+// on and off again costs no more tries; drawing the curtains or rocking the crib is no better.
+// With the lamp off, the light it squints at is the phone's own screen: switched off and on
+// again, the room sleeps under the stars (with the lamp on, coming back changes nothing). On a phone with real taps, in Chinese, and on a
 // desktop with the mouse and another tab, in English.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
   DESKTOP, awkwardControls, findOne, frames, noErrors, phonePage, playLevel, press, screenshot, sharedBrowser,
-  shown, textShows, titleShows, until,
+  setHidden, shown, textShows, titleShows, until,
 } from './support/harness.mjs';
 import { solveRiddle } from './support/riddles.mjs';
 
 const shared = sharedBrowser({ before, after });
 const LAMP = 'Level30/Lamp';
 const CRIB = 'Level30/Crib';
+const WINDOW = 'Level30/Window';
+const wrongMarks = (page) => page.evaluate(() => game.find('Level30/WrongMark').length);
 const glowing = (page) => page.evaluate(() => game.find('Level30/LampGlow')[0].active);
 const bubble = async (page) => (await findOne(page, 'Level30/Bubble/Label')).text;
 
 for (const [locale, device, title, bright, stillBright, finale, summary] of [
   ['zh-CN', undefined, '快关灯，宝宝睡不着！', '好亮呀！', '还是好亮…', '全部通关！', /手机屏幕/],
-  ['en', DESKTOP, "Lights out! The baby can't sleep.", 'Too bright!', 'Still too bright!', 'All riddles solved!', /your screen/],
+  ['en', DESKTOP, "Lights out for baby!", 'Too bright!', 'Still too bright!', 'All riddles solved!', /your screen/],
 ]) {
   test(`level 30 (${locale}${device ? ', desktop' : ''}): the lamp is wrong, the screen off and on again is right`, async () => {
     const { context, page, cdp, problems } = await phonePage(shared.browser, { locale, device });
@@ -27,19 +30,36 @@ for (const [locale, device, title, bright, stillBright, finale, summary] of [
     await shown(page, CRIB);
     await titleShows(page, title);
     assert.equal(await bubble(page), bright);
-    assert.deepEqual(await awkwardControls(page, [LAMP, CRIB]), []);
+    assert.deepEqual(await awkwardControls(page, [LAMP, CRIB, WINDOW]), []);
     if (device) assert.match(await page.textContent('#keys'), /Another tab, then back\s*the screen switched off and on/);
     await frames(page, 40);
     await screenshot(page, `play-level30-${locale}.png`);
 
-    // The lamp goes off, and it is still too bright; the crib rocks, and still.
+    // Away and back with the lamp on: the baby still complains, nothing is solved.
+    await setHidden(page, true);
+    await page.waitForTimeout(200);
+    await setHidden(page, false);
+    await textShows(page, 'Level30/Bubble/Label', stillBright);
+    await frames(page, 20);
+    assert.equal(await page.evaluate(() => game.find('Level30/Night')[0].active), false);
+    assert.equal(await wrongMarks(page), 0);
+
+    // The lamp goes off, and it is still too bright; on and off again costs nothing more.
     assert.equal(await glowing(page), true);
     await press(page, LAMP);
     await shown(page, 'Level30/WrongMark');
     assert.equal(await glowing(page), false);
-    await textShows(page, 'Level30/Bubble/Label', stillBright);
-    await press(page, CRIB);
+    for (const on of [true, false]) {
+      await press(page, LAMP);
+      await until(page, (want) => game.find('Level30/LampGlow')[0].active === want, on);
+    }
+    assert.equal(await wrongMarks(page), 1, 'the lamp counts once');
+    // The curtains close, and still; the crib rocks, and still.
+    await press(page, WINDOW);
+    await shown(page, 'Level30/Window/Curtains');
     await until(page, () => game.find('Level30/WrongMark').length === 2);
+    await press(page, CRIB);
+    await until(page, () => game.find('Level30/WrongMark').length === 3);
     await frames(page, 30);
     await screenshot(page, `play-level30-lamp-off-${locale}.png`);
 

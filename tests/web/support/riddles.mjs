@@ -246,9 +246,14 @@ export const solveRiddle = {
     await childrenSkipping(page);
     await touch(cdp, 'touchEnd', [{ id: 1, ...button }]);
   },
-  // The light the baby squints at is the phone's own screen: off for a moment, then on.
+  // The lamp off first (if it is still on); then the light the baby squints at is the phone's
+  // own screen: off for a moment, then on.
   30: async ({ page }) => {
     await shown(page, 'Level30/Crib');
+    if (await page.evaluate(() => game.find('Level30/LampGlow')[0].active)) {
+      await press(page, 'Level30/Lamp');
+      await until(page, () => !game.find('Level30/LampGlow')[0].active);
+    }
     await setHidden(page, true);
     await page.waitForTimeout(200);
     await setHidden(page, false);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/engine/component.hpp"
+#include "platform/engine/event.hpp"
+#include "platform/engine/ref.hpp"
+#include "platform/ui/toggle.hpp"
+
+class LevelBase;
+
+// Level 30's bedroom: what its switches and the player's trips away from the game mean. The
+// lamp and the curtains are natural tries: the first switch of each is one wrong answer at it,
+// and every switch makes the baby complain again (onStillBright), so that trying them out costs
+// one error each, never a row of them. Coming back to the game (SightReturned, after the screen
+// was off or another app was in front) puts the baby to sleep only while the lamp is off: then
+// onDark fires, once; with the lamp still on the baby only complains. Nothing happens once
+// `level` is passed.
+class BedtimeCheck : public platform::Component {
+  public:
+    platform::Ref<LevelBase> level;                // where the wrong answers go
+    platform::Ref<platform::Toggle> lamp;          // on at the start; its isOn is the lamp
+    platform::Ref<platform::GameObject> curtains;  // the wrong mark's place for the curtains
+    // The baby complains: a switch that left the room bright, or a return with the lamp on.
+    platform::Event<> onStillBright;
+    // The room went dark: a return to the game with the lamp off. Fires once.
+    platform::Event<> onDark;
+
+    // The lamp was switched (bound to its value change).
+    void LampSwitched(bool isOn);
+    // The curtains were drawn or opened (bound to their value change).
+    void CurtainsSwitched(bool closed);
+    // The game came back into sight.
+    void SightReturned();
+
+  private:
+    bool Over() const;
+    void Tried(bool& triedBefore, platform::GameObject* at);
+
+    bool lampTried_ = false;
+    bool curtainsTried_ = false;
+    bool dark_ = false;
+};
