@@ -7,6 +7,7 @@
 #include "levels/drag_item.hpp"
 #include "levels/drag_item_lv1.hpp"
 #include "levels/drag_item_lv5.hpp"
+#include "levels/drag_tease.hpp"
 #include "levels/level1.hpp"
 #include "levels/level10.hpp"
 #include "levels/level11.hpp"
@@ -214,6 +215,10 @@ void RegisterLevelComponents() {
         .Method("Cheer", &ClosingPageCheer::Cheer)
         .Method("OpenLevelSelect", &ClosingPageCheer::OpenLevelSelect);
     Registry::Component<DragDistance>("DragDistance").Field("onDragged", &DragDistance::onDragged);
+    Registry::Component<DragTease>("DragTease")
+        .Base<platform::TouchTarget>()
+        .Field("distance", &DragTease::distance)
+        .Field("onDragged", &DragTease::onDragged);
     Registry::Component<DragItem>("DragItem").Field("level", &DragItem::level);
     Registry::Component<DragItemLv1>("DragItemLv1").Base<DragItem>();
     Registry::Component<DragItemLv5>("DragItemLv5").Base<DragItem>();

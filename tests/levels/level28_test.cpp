@@ -10,6 +10,7 @@
 #include "levels/open_by_spreading.hpp"
 #include "levels/reveal_then_pass.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/ui_animation.hpp"
 #include "platform/ui/view.hpp"
 #include "tests/support/play_scene_fixture.hpp"
 
@@ -80,6 +81,40 @@ TEST_P(Level28WrongTryTest, ATapIsAWrongMarkThereAndTheChildrenStayWet) {
 
 INSTANTIATE_TEST_SUITE_P(Taps, Level28WrongTryTest,
                          ::testing::Values("Cloud", "Girl", "Boy", "Umbrella"));
+
+// A tap on the folded umbrella wiggles it at once, before the run of taps is counted.
+TEST_F(Level28Test, ATapWigglesTheUmbrellaAtOnce) {
+    ASSERT_TRUE(Tap("Level28/Umbrella"));
+    EXPECT_TRUE(
+        world->Find("Level28/Umbrella/Wobble")->GetComponent<platform::UiAnimation>()->IsPlaying());
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 0) << "the mark waits for the end of the run";
+}
+
+// Dragging the umbrella over to a child, or the cloud away, is a natural try too: a wrong mark
+// there, with a wiggle; nothing moves or opens.
+struct DragTry {
+    const char* what;
+    Vec2 by;
+};
+class Level28DragTest : public Level28Test, public ::testing::WithParamInterface<DragTry> {};
+
+TEST_P(Level28DragTest, ADragIsAWrongMarkThere) {
+    const std::string path = std::string("Level28/") + GetParam().what;
+    const Vec2 from = *CentreOf(path);
+    const platform::Vec3 before = world->Find(path)->position();
+    Drag(from, from + GetParam().by);
+    RunFor(0.5);
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 1) << "one, not one per frame nor a tap as well";
+    EXPECT_EQ(ErrorsCounted(), 1);
+    EXPECT_EQ(world->Find(path)->position(), before);
+    EXPECT_FALSE(Umbrella()->IsOpen());
+    EXPECT_TRUE(Wet());
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, Level28DragTest,
+                         ::testing::Values(DragTry{"Umbrella", {-300, -50}},
+                                           DragTry{"Umbrella", {280, 0}},
+                                           DragTry{"Cloud", {300, 0}}));
 
 TEST_F(Level28Test, TheCheckChangesBothPicturesAtOnceAndPassesHalfASecondLater) {
     ASSERT_TRUE(Wet());

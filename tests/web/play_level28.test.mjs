@@ -1,11 +1,12 @@
 // Level 28 as a player plays it: "the kids are getting wet". Tapping the rain cloud (or the
-// folded umbrella) is the first idea and gets the wrong mark; two fingers spread the umbrella
+// folded umbrella), dragging the umbrella over to a child or the cloud away, is the first
+// idea and gets the wrong mark; two fingers spread the umbrella
 // open over the children, who cheer at once, and the mark follows. On a phone with real
 // touches, in Chinese; on a desktop in English, where the mouse wheel spreads the umbrella.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, awkwardControls, center, frames, noErrors, phonePage, playLevel, press, screenshot, sharedBrowser, shown,
+  DESKTOP, awkwardControls, center, drag, frames, mouseDrag, noErrors, phonePage, playLevel, press, screenshot, sharedBrowser, shown,
   solved, tap, titleShows, until,
 } from './support/harness.mjs';
 import { solveRiddle } from './support/riddles.mjs';
@@ -30,13 +31,18 @@ test('on a phone, the cloud is wrong and two fingers spread the umbrella open', 
   await tap(page, 'Level28/Umbrella');
   await until(page, () => game.find('Level28/WrongMark').length === 2);
   assert.equal((await page.evaluate(() => game.find('Level28/OpenUmbrella')))[0].active, false);
+  // Carrying the umbrella over to the girl: it stays put, with a wiggle and the wrong mark.
+  const umbrella = center((await shown(page, 'Level28/Umbrella')).rect);
+  const girl = center((await shown(page, 'Level28/Girl')).rect);
+  await drag(cdp, umbrella, girl);
+  await until(page, () => game.find('Level28/WrongMark').length === 3);
 
   await solveRiddle[28]({ page, cdp });
   await opened(page);
   await frames(page, 20);
   await screenshot(page, 'play-level28-zh-open.png');
   assert.match(await solved(page, 28), /撑伞/);
-  assert.equal(await wrongMarks(page), 2);
+  assert.equal(await wrongMarks(page), 3);
   assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 29);
   await noErrors(page, problems);
   await context.close();
@@ -51,6 +57,10 @@ test('on a desktop, in English: a click on a child is wrong, the wheel opens the
 
   await press(page, 'Level28/Girl');
   await shown(page, 'Level28/WrongMark');
+  // The cloud pushed aside with the mouse: it will not go, and says so.
+  const cloud = center((await shown(page, 'Level28/Cloud')).rect);
+  await mouseDrag(page, cloud, { x: cloud.x + 120, y: cloud.y });
+  await until(page, () => game.find('Level28/WrongMark').length === 2);
   const middle = center((await shown(page, 'Level28/Umbrella')).rect);
   await page.mouse.move(middle.x, middle.y);
   for (let i = 0; i < 6; i++) await page.mouse.wheel(0, -100);
@@ -58,7 +68,7 @@ test('on a desktop, in English: a click on a child is wrong, the wheel opens the
   assert.match(await solved(page, 28), /umbrella/);
   await frames(page, 30);
   await screenshot(page, 'success-level28-en.png');
-  assert.equal(await wrongMarks(page), 1);
+  assert.equal(await wrongMarks(page), 2);
   await noErrors(page, problems);
   await context.close();
 });
