@@ -23,44 +23,46 @@ void QuilloSDK::InitSDK() {
     platform::PlayTimeKit::SetResultHandler(AntiAddictionCallback);
 }
 
-void QuilloSDK::QuilloLogin(std::function<void()> callback) {
+void QuilloSDK::QuilloLogin(std::function<void()> callback, std::function<void(int code)> failed) {
     const std::weak_ptr<QuilloSDK*> bridge = self_;
-    platform::AccountSdk::Login([bridge, callback = std::move(callback)](
-                                    const platform::AccountResult<platform::AccessToken>& result) {
-        if (bridge.expired()) return;
-        if (!result.ok()) {
-            const platform::AccountFailure& failure = *result.failure;
-            // Only the account service's own errors are worth a line; other failures
-            // (a login already showing) are dropped.
-            if (failure.IsAccountError()) {
-                platform::Log("encounter exception: " + std::to_string(failure.code) +
-                              " message: " + failure.message);
-                if (failure.code == platform::AccountFailure::CodeCancelled)
-                    platform::Log("取消登录");
+    platform::AccountSdk::Login(
+        [bridge, callback = std::move(callback),
+         failed = std::move(failed)](const platform::AccountResult<platform::AccessToken>& result) {
+            if (bridge.expired()) return;
+            if (!result.ok()) {
+                const platform::AccountFailure& failure = *result.failure;
+                // Only the account service's own errors are worth a line; other failures
+                // (a login already showing) are dropped.
+                if (failure.IsAccountError()) {
+                    platform::Log("encounter exception: " + std::to_string(failure.code) +
+                                  " message: " + failure.message);
+                    if (failure.code == platform::AccountFailure::CodeCancelled)
+                        platform::Log("取消登录");
+                    if (failed) failed(failure.code);
+                }
+                return;
             }
-            return;
-        }
-        // The play-time check is started once per login: by the caller's routine when it
-        // gave one, else here.
-        if (callback) {
-            callback();
-            return;
-        }
-        platform::AccountSdk::FetchCurrentProfile(
-            [bridge](const platform::AccountResult<platform::AccountProfile>& profile) {
-                const std::shared_ptr<QuilloSDK*> self = bridge.lock();
-                if (!self) return;
-                if (!profile.ok()) {
-                    platform::Log(profile.failure->Description());
-                    return;
-                }
-                if (!profile.value) {
-                    platform::Log("No player profile after the login");
-                    return;
-                }
-                (*self)->StartAntiAddiction(profile.value->unionId);
-            });
-    });
+            // The play-time check is started once per login: by the caller's routine when it
+            // gave one, else here.
+            if (callback) {
+                callback();
+                return;
+            }
+            platform::AccountSdk::FetchCurrentProfile(
+                [bridge](const platform::AccountResult<platform::AccountProfile>& profile) {
+                    const std::shared_ptr<QuilloSDK*> self = bridge.lock();
+                    if (!self) return;
+                    if (!profile.ok()) {
+                        platform::Log(profile.failure->Description());
+                        return;
+                    }
+                    if (!profile.value) {
+                        platform::Log("No player profile after the login");
+                        return;
+                    }
+                    (*self)->StartAntiAddiction(profile.value->unionId);
+                });
+        });
 }
 
 void QuilloSDK::StartAntiAddiction(const std::string& userIdentifier) {

@@ -32,8 +32,10 @@ class QuilloSDK {
     // given), and the play-time check is left to it; without a callback the bridge starts the
     // check itself. Either way the kit is started once per login. A failed or cancelled login
     // is logged ("encounter exception: {code} message: {message}", and "取消登录" for a
-    // cancel) and does not call `callback`.
-    void QuilloLogin(std::function<void()> callback);
+    // cancel) and does not call `callback`; `failed`, when given, then gets the account
+    // error's code (80002: the player cancelled), so the caller can tell the player. Other
+    // failures (a login already on screen) call neither.
+    void QuilloLogin(std::function<void()> callback, std::function<void(int code)> failed = {});
 
     // Clears hasCheckedAntiAddiction and starts the play-time check for the store player
     // `userIdentifier` (the profile's union identifier).

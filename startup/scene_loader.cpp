@@ -56,6 +56,13 @@ void SceneLoader::ShowLoginView() {
                   .SetTarget(platform::Ref<platform::Object>(this));
 }
 
+void SceneLoader::ShowLoginNote(const std::string& key) {
+    platform::LocalizedText* note = loginNote.get();
+    if (!note) return;
+    if (!key.empty()) note->SetTranslationName(key);
+    note->gameObject().SetActive(!key.empty());
+}
+
 void SceneLoader::Update() {
     if (_sceneLoad && _sceneLoad->isDone()) _sceneLoad.reset();
     if (_holdingForSplash) {
@@ -76,6 +83,7 @@ void SceneLoader::ShowStartGameBtn(bool isShow) {
     }
     login->SetActive(!isShow);
     start->SetActive(isShow);
+    if (isShow) ShowLoginNote("");
 }
 
 void SceneLoader::InitQuillo() {
@@ -128,6 +136,7 @@ void SceneLoader::StartAntiAddiction() {
             }
             platform::AccountSdk::Logout();
             loader.ShowStartGameBtn(false);
+            loader.ShowLoginNote("LoginNoteFailed");
         }));
 }
 
@@ -140,23 +149,38 @@ void SceneLoader::AntiAddictionCallback(int code, const std::string& errorMsg) {
             break;
         case platform::PlayTimeCode::Exited:
         case platform::PlayTimeCode::SwitchAccount:
+            break;
         case platform::PlayTimeCode::AgeLimit:
+            ShowLoginNote("LoginNoteAgeLimit");
+            break;
         case platform::PlayTimeCode::InvalidClientOrNetwork:
+            ShowLoginNote("LoginNoteNetwork");
             break;
         case platform::PlayTimeCode::RealNameStop:
             _quilloSDK->Logout();
             ShowStartGameBtn(false);
+            ShowLoginNote("LoginNoteVerifyStopped");
             break;
         default:
             platform::Log("其他可选回调");
+            if (code == platform::PlayTimeCode::PeriodRestrict)
+                ShowLoginNote("LoginNotePlayPeriod");
+            if (code == platform::PlayTimeCode::DurationLimit)
+                ShowLoginNote("LoginNotePlayDuration");
             break;
     }
 }
 
 void SceneLoader::ClickLoginBtn() {
     if (!_quilloSDK) return;
+    ShowLoginNote("");
     _quilloSDK->QuilloLogin(
-        platform::WhileAlive(this, [](SceneLoader& loader) { loader.StartAntiAddiction(); }));
+        platform::WhileAlive(this, [](SceneLoader& loader) { loader.StartAntiAddiction(); }),
+        platform::WhileAlive(this, [](SceneLoader& loader, int code) {
+            loader.ShowLoginNote(code == platform::AccountFailure::CodeCancelled
+                                     ? "LoginNoteCancelled"
+                                     : "LoginNoteFailed");
+        }));
 }
 
 void SceneLoader::LoadToPlay() {

@@ -7,6 +7,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/engine/scene_load.hpp"
+#include "platform/i18n/localized_text.hpp"
 #include "platform/tween/tween.hpp"
 #include "startup/quillo_sdk.hpp"
 
@@ -28,6 +29,10 @@ class SceneLoader : public platform::Component {
     platform::Ref<platform::GameObject> loginView;
     platform::Ref<platform::GameObject> loginBtn;
     platform::Ref<platform::GameObject> startBtn;
+    // Optional: a line under the buttons (a LocalizedText, inactive in the scene) that tells a
+    // player who is back at the login button why: a cancelled or failed sign-in, a stopped
+    // real-name check, the age rating, the minors' play period or time, no connection.
+    platform::Ref<platform::LocalizedText> loginNote;
 
     // true: the start button shows and the login button hides; false: the reverse.
     void ShowStartGameBtn(bool isShow);
@@ -42,7 +47,8 @@ class SceneLoader : public platform::Component {
     // profile the player is logged out and the login button shows.
     void StartAntiAddiction();
     // The kit's result: 500 passes (start button); 9002 logs out (login button); 1000, 1001,
-    // 1100 and 1200 change nothing; any other code is logged as "其他可选回调".
+    // 1100 and 1200 change nothing; any other code is logged as "其他可选回调". Each result
+    // that leaves the player at the login button shows its loginNote line.
     void AntiAddictionCallback(int code, const std::string& errorMsg);
 
     // Scene changes that the game does not use but keeps at hand.
@@ -70,6 +76,8 @@ class SceneLoader : public platform::Component {
     void ShowLoginViewAndSplash();
     // Shows the login view, fading it in.
     void ShowLoginView();
+    // Shows the loginNote line with the translation of `key`; an empty key hides it.
+    void ShowLoginNote(const std::string& key);
 
     bool _holdingForSplash = false;
     std::unique_ptr<QuilloSDK> _quilloSDK;

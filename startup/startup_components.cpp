@@ -13,6 +13,7 @@ void RegisterStartupComponents() {
         .Field("loginView", &SceneLoader::loginView)
         .Field("loginBtn", &SceneLoader::loginBtn)
         .Field("startBtn", &SceneLoader::startBtn)
+        .Field("loginNote", &SceneLoader::loginNote)
         .Method("ShowStartGameBtn", &SceneLoader::ShowStartGameBtn)
         .Method("ClickLoginBtn", &SceneLoader::ClickLoginBtn)
         .Method("LoadToPlay", &SceneLoader::LoadToPlay)

@@ -65,9 +65,12 @@ TEST_F(QuilloSDKTest, ASuccessfulLoginStartsTheKitOnceWithOrWithoutACallback) {
 TEST_F(QuilloSDKTest, ACancelledLoginLogsAndDoesNotCallBack) {
     DemoAccountSettings().signIn = DemoAccountConfig::SignIn::Cancel;
     bool called = false;
-    bridge->QuilloLogin([&] { called = true; });
+    std::vector<int> failures;
+    bridge->QuilloLogin([&] { called = true; }, [&](int code) { failures.push_back(code); });
     RunFor(2);
     EXPECT_FALSE(called);
+    // The caller hears of the cancel once, with its code.
+    EXPECT_EQ(failures, std::vector<int>{80002});
     EXPECT_EQ(log.Texts(), (std::vector<std::string>{
                                "encounter exception: 80002 message: the player cancelled the login",
                                "取消登录"}));

@@ -85,12 +85,16 @@ TEST_F(SceneLoaderTest, CancelledLoginLogsTheAccountErrorAndKeepsTheLoginButton)
     EXPECT_TRUE(LoginShows());
     EXPECT_FALSE(StartShows());
     EXPECT_EQ(PlayTimeKit::StartCount(), 0);
-    // The button works again.
+    // The player is told, under the button, that the sign-in was cancelled.
+    EXPECT_EQ(NoteShown(), "LoginNoteCancelled");
+    // The button works again; the line goes as it is pressed.
     DemoAccountSettings().signIn = DemoAccountConfig::SignIn::Accept;
     DemoAccountSettings().verification = DemoAccountConfig::Verification::Adult;
     ClickLogin();
+    EXPECT_EQ(NoteShown(), "");
     RunFor(3);
     EXPECT_TRUE(StartShows());
+    EXPECT_EQ(NoteShown(), "");
 }
 
 struct KitCase {
@@ -101,6 +105,7 @@ struct KitCase {
     bool startShows;
     bool otherLogged;  // "其他可选回调"
     bool loggedOut;
+    const char* note;  // the line under the buttons; nullptr: none
 };
 
 class SceneLoaderKitResults : public SplashSceneFixture,
@@ -121,22 +126,29 @@ TEST_P(SceneLoaderKitResults, ReactsToTheCode) {
     EXPECT_EQ(log.Contains("其他可选回调"), c.otherLogged);
     EXPECT_EQ(HasSession(), !c.loggedOut);
     EXPECT_EQ(loader->quilloSDK()->hasCheckedAntiAddiction, c.startShows);
+    EXPECT_EQ(NoteShown(), c.note ? c.note : "");
 }
 
 using V = DemoAccountConfig::Verification;
 INSTANTIATE_TEST_SUITE_P(
     Codes, SceneLoaderKitResults,
     ::testing::Values(
-        KitCase{"adult_500", V::Adult, std::nullopt, "21:30", true, false, false},
-        KitCase{"minor_in_period_500", V::Minor, std::nullopt, "20:30", true, false, false},
-        KitCase{"minor_late_1030", V::Minor, std::nullopt, "21:30", false, true, false},
-        KitCase{"minor_early_1030", V::Minor, std::nullopt, "19:59", false, true, false},
-        KitCase{"child_1100", V::Child, std::nullopt, "20:30", false, false, false},
-        KitCase{"stopped_9002", V::Stop, std::nullopt, "20:30", false, false, true},
-        KitCase{"exited_1000", V::Ask, 1000, "20:30", false, false, false},
-        KitCase{"switch_1001", V::Ask, 1001, "20:30", false, false, false},
-        KitCase{"duration_1050", V::Ask, 1050, "20:30", false, true, false},
-        KitCase{"network_1200", V::Ask, 1200, "20:30", false, false, false}),
+        KitCase{"adult_500", V::Adult, std::nullopt, "21:30", true, false, false, nullptr},
+        KitCase{"minor_in_period_500", V::Minor, std::nullopt, "20:30", true, false, false,
+                nullptr},
+        KitCase{"minor_late_1030", V::Minor, std::nullopt, "21:30", false, true, false,
+                "LoginNotePlayPeriod"},
+        KitCase{"minor_early_1030", V::Minor, std::nullopt, "19:59", false, true, false,
+                "LoginNotePlayPeriod"},
+        KitCase{"child_1100", V::Child, std::nullopt, "20:30", false, false, false,
+                "LoginNoteAgeLimit"},
+        KitCase{"stopped_9002", V::Stop, std::nullopt, "20:30", false, false, true,
+                "LoginNoteVerifyStopped"},
+        KitCase{"exited_1000", V::Ask, 1000, "20:30", false, false, false, nullptr},
+        KitCase{"switch_1001", V::Ask, 1001, "20:30", false, false, false, nullptr},
+        KitCase{"duration_1050", V::Ask, 1050, "20:30", false, true, false,
+                "LoginNotePlayDuration"},
+        KitCase{"network_1200", V::Ask, 1200, "20:30", false, false, false, "LoginNoteNetwork"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(SceneLoaderTest, FailedTokenQueryOrProfileFetchLeadToTheLoginButton) {

@@ -9,12 +9,14 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/engine/template.hpp"
+#include "platform/i18n/localized_text.hpp"
 #include "platform/prefs/preference_store.hpp"
 #include "platform/sdk/account/account_sdk.hpp"
 #include "platform/sdk/account/demo_account.hpp"
 #include "platform/sdk/ads/demo/demo_ad_script.hpp"
 #include "platform/sdk/analytics/demo_analytics.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/text.hpp"
 #include "startup/button_login.hpp"
 #include "startup/button_start.hpp"
 #include "startup/scene_loader.hpp"
@@ -50,6 +52,11 @@ class SplashSceneFixture : public WorldFixture {
 
     bool LoginShows() const { return loginBtn && loginBtn->activeSelf(); }
     bool StartShows() const { return startBtn && startBtn->activeSelf(); }
+    // The key of the line under the buttons while it shows, else "".
+    std::string NoteShown() const {
+        return loginNote && loginNote->gameObject().activeSelf() ? loginNote->TranslationName()
+                                                                 : "";
+    }
     bool HasSession() const {
         return platform::Preferences().HasKey(platform::AccountSdk::SessionKey);
     }
@@ -63,6 +70,7 @@ class SplashSceneFixture : public WorldFixture {
     platform::Ref<platform::GameObject> loginView;
     platform::Ref<platform::GameObject> loginBtn;
     platform::Ref<platform::GameObject> startBtn;
+    platform::Ref<platform::LocalizedText> loginNote;
 
   private:
     class CodeScene : public platform::Template {
@@ -93,7 +101,13 @@ class SplashSceneFixture : public WorldFixture {
         platform::GameObject* start = w.CreateObject("StartButton", root);
         start->AddComponent<platform::Button>();
         auto* buttonStart = start->AddComponent<ButtonStart>();
+        platform::GameObject* note = w.CreateObject("LoginNote", root);
+        note->SetActive(false);
+        note->AddComponent<platform::Text>();
+        auto* noteText = note->AddComponent<platform::LocalizedText>();
         auto* sceneLoader = w.CreateObject("SceneLoader", root)->AddComponent<SceneLoader>();
+        sceneLoader->loginNote = noteText;
+        loginNote = noteText;
         sceneLoader->loginView = view;
         sceneLoader->loginBtn = login;
         sceneLoader->startBtn = start;

@@ -176,6 +176,8 @@ for (const { how, query, tapCancel } of cancels) {
 
     await until(page, () => game.log().some((l) => l.text === '取消登录'));
     await shown(page, 'LoginButton');
+    // A line under the button says what happened, and goes when the button is pressed again.
+    assert.equal((await shown(page, 'LoginView/LoginNote')).text, '登录已取消。准备好了就再点一下按钮');
     assert.equal(await isActive(page, 'StartButton'), false);
     assert.equal(await isActive(page, 'DemoVerifyDialog'), false);
     assert.equal((await page.evaluate(() => game.prefs()))[SESSION_KEY], undefined, 'no session after a cancel');
@@ -185,6 +187,30 @@ for (const { how, query, tapCancel } of cancels) {
     // The login button works again after the cancel.
     await tap(page, 'LoginButton');
     await shown(page, 'DemoSignInDialog');
+    await gone(page, 'LoginView/LoginNote');
+    await noErrors(page, problems);
+    await context.close();
+  });
+}
+
+// A check that leaves the player at the login button says why under it, in the game's language.
+const refusals = [
+  { locale: 'en-US', account: 'signin,stop', note: 'You can play once your real-name check is done.' },
+  { locale: 'zh-CN', account: 'signin,child', note: '这款游戏适合 8 岁及以上的玩家' },
+  { locale: 'en-US', account: 'signin,minor&clock=21:30', note: "It isn't play time for minors now. Please come back during your play time." },
+];
+
+for (const { locale, account, note } of refusals) {
+  test(`a refused check (${account}, ${locale}) explains itself under the login button`, async () => {
+    const { context, page, problems } = await phonePage(shared.browser, { locale });
+    await openGame(page, `${shared.url}?ads=nofill:splash&account=fresh,${account}`);
+    await tap(page, 'LoginButton');
+    if (account.includes('minor')) await tap(page, 'DemoPlayTimeNoticeOk');
+    await until(page, (n) => game.find('LoginView/LoginNote').some((o) => o.active && o.text === n), note, 15000);
+    await shown(page, 'LoginButton');
+    assert.equal(await isActive(page, 'StartButton'), false);
+    await frames(page, 20);
+    await screenshot(page, `login-note-${locale}-${account.split(/[,&]/u)[1]}.png`);
     await noErrors(page, problems);
     await context.close();
   });
