@@ -11,6 +11,7 @@
 #include "platform/engine/log.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/engine/world.hpp"
+#include "platform/i18n/shown_language.hpp"
 #include "platform/prefs/preference_store.hpp"
 #include "platform/sdk/account/demo_account.hpp"
 #include "platform/sdk/account/demo_dialog.hpp"
@@ -61,7 +62,9 @@ Session NewSession() {
     Session session;
     session.token.kid = "kid-" + RandomHex(16);
     session.token.macKey = RandomHex(40);
-    session.profile.name = "演示玩家 " + std::to_string(1000 + device() % 9000);
+    const World* world = World::CurrentOrNull();
+    session.profile.name = (world && ShowsChinese(*world) ? "演示玩家 " : "Demo player ") +
+                           std::to_string(1000 + device() % 9000);
     session.profile.avatar = avatars[device() % avatars.size()];
     session.profile.openId = "open-" + RandomHex(20);
     session.profile.unionId = "union-" + RandomHex(20);

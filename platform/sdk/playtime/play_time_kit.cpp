@@ -98,7 +98,7 @@ void ShowRestriction(World& world, int clock) {
         "未成年人仅可在 " + ClockText(PlayTimeKit::MinorPlayStart) + "–" +
             ClockText(PlayTimeKit::MinorPlayEnd) + " 游戏，现在是 " + ClockText(clock) +
             "。\n\nMinors may play only from " + ClockText(PlayTimeKit::MinorPlayStart) + " to " +
-            ClockText(PlayTimeKit::MinorPlayEnd) + ".",
+            ClockText(PlayTimeKit::MinorPlayEnd) + "; it is " + ClockText(clock) + " now.",
         Color::Hex(0xe07a2f));
     notice->picture = "emoji:⏰";
     const Ref<GameObject> screen(&notice->gameObject());

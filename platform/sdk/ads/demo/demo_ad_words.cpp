@@ -1,18 +1,11 @@
 #include "platform/sdk/ads/demo/demo_ad_words.hpp"
 
-#include <cctype>
-
-#include "platform/i18n/device_language.hpp"
-#include "platform/i18n/localization.hpp"
+#include "platform/i18n/shown_language.hpp"
 
 namespace platform {
 
 bool DemoAdsInChinese(const World& world) {
-    if (Localization* localization = Localization::Find(world))
-        return localization->CurrentLanguage() == "Chinese";
-    const std::string& device = DeviceLanguage();
-    return device.size() >= 2 && std::tolower(static_cast<unsigned char>(device[0])) == 'z' &&
-           std::tolower(static_cast<unsigned char>(device[1])) == 'h';
+    return ShowsChinese(world);
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine/world.hpp"
+#include "platform/i18n/device_language.hpp"
 #include "platform/prefs/preference_store.hpp"
 #include "platform/sdk/account/demo_account.hpp"
 #include "platform/ui/button.hpp"
@@ -119,6 +120,23 @@ TEST_F(AccountSdkTest, ADamagedSessionReadsAsSignedOut) {
     ASSERT_TRUE(stored && stored->ok());
     EXPECT_FALSE(stored->value);
     EXPECT_TRUE(log.Contains("[Account] the stored session is damaged"));
+}
+
+// The demo player is named in the language the game shows.
+TEST_F(AccountSdkTest, TheDemoPlayerIsNamedInTheDevicesLanguage) {
+    const struct {
+        const char* device;
+        const char* prefix;
+    } cases[] = {{"zh-CN", "演示玩家 "}, {"en-US", "Demo player "}, {"", "Demo player "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        platform::SetDeviceLanguage(c.device);
+        const AccountProfile profile = AccountSdk::SignInDemoPlayer();
+        EXPECT_EQ(profile.name.rfind(c.prefix, 0), 0u) << profile.name;
+        EXPECT_EQ(profile.name.size(), std::string(c.prefix).size() + 4) << profile.name;
+        AccountSdk::Logout();
+    }
+    platform::SetDeviceLanguage("");
 }
 
 // What may be shown outside the service (the page's automation interface) never holds the

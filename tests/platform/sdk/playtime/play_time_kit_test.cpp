@@ -6,6 +6,7 @@
 #include "platform/prefs/preference_store.hpp"
 #include "platform/sdk/account/account_sdk.hpp"
 #include "platform/sdk/account/demo_account.hpp"
+#include "platform/sdk/account/demo_dialog.hpp"
 #include "platform/sdk/playtime/play_time_code.hpp"
 #include "tests/platform/sdk/account/demo_screen_taps.hpp"
 #include "tests/support/world_fixture.hpp"
@@ -62,6 +63,13 @@ TEST_P(PlayTimeKitRules, ReportsTheCodeOfTheRules) {
     EXPECT_EQ(PlayTimeKit::AgeRange(), c.ageRange);
     EXPECT_FALSE(PlayTimeKit::IsChecking());
     if (c.notice) {
+        // The notice tells the time now in both its languages.
+        const auto* notice =
+            world->Find("DemoPlayTimeNotice")->GetComponent<platform::DemoDialog>();
+        const std::string text = notice->ShownText().value_or("");
+        EXPECT_NE(text.find(std::string("现在是 ") + c.clock), std::string::npos) << text;
+        EXPECT_NE(text.find(std::string("; it is ") + c.clock + " now."), std::string::npos)
+            << text;
         EXPECT_TRUE(demo_taps::Tap(*world, "DemoPlayTimeNoticeOk"));
         EXPECT_EQ(world->Find("DemoPlayTimeNotice"), nullptr);
     }
