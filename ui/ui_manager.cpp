@@ -163,6 +163,7 @@ void UIManager::ShowHome(bool isShow) {
 }
 
 void UIManager::ShowSuccess(bool isShow) {
+    if (isShow) LabelNextButton();
     if (playView) playView->Toggle(!isShow);
     if (successView) {
         if (isShow)
@@ -180,6 +181,16 @@ void UIManager::ShowRiddleControls(bool inPlay) {
     const bool riddle = inPlay && !OnClosingPage();
     SetNodeActive(tooltipButton, riddle);
     SetNodeActive(skipButton, riddle);
+}
+
+void UIManager::LabelNextButton() {
+    platform::GameObject* node = NodeOf(nextButton);
+    auto* label = node ? node->GetComponentInChildren<platform::LocalizedText>(true) : nullptr;
+    if (!label) return;
+    if (nextLabelKey_.empty()) nextLabelKey_ = label->TranslationName();
+    // CompleteLevel has stored the level that follows: after the last riddle, the end.
+    const std::string key = OnClosingPage() ? std::string(FinishLabel) : nextLabelKey_;
+    if (label->TranslationName() != key) label->SetTranslationName(key);
 }
 
 bool UIManager::OnClosingPage() const {

@@ -51,6 +51,9 @@ class UIManager : public Singleton<UIManager> {
     static constexpr float TipRevealDelay = 0.02f;
     // The level label's key on the closing page, which has no riddle number.
     static constexpr const char* ClosingPageLabel = "ClosingPageLabel";
+    // The success view's next button reads this key when what follows is the closing page,
+    // not another riddle.
+    static constexpr const char* FinishLabel = "Finish";
 
     // --- Scene references, in the scene's order ---
     platform::Ref<platform::Button> playButton;         // click: GameManager.StartGame
@@ -134,7 +137,8 @@ class UIManager : public Singleton<UIManager> {
     // Closes the settings view.
     void ShowHome(bool isShow);
     // Opens (true) or closes (false) the success view over the play view; closing it shows
-    // the skip and hint buttons unless the closing page is next.
+    // the skip and hint buttons unless the closing page is next. Opening it labels the next
+    // button FinishLabel when the closing page is next, its own key otherwise.
     void ShowSuccess(bool isShow);
     // Shows `level` in the level label; for the closing page (the last registered level)
     // the label reads ClosingPageLabel instead.
@@ -218,6 +222,11 @@ class UIManager : public Singleton<UIManager> {
         platform::Vec3 from;
     };
     std::optional<PendingFlight> pendingFlight_;
+    // The next button's label: FinishLabel before the closing page, its own key otherwise.
+    void LabelNextButton();
+
     // The level label's own key, kept from the scene the first time the label changes.
     std::string levelLabelKey_;
+    // The next button's own key, kept from the scene the first time it changes.
+    std::string nextLabelKey_;
 };

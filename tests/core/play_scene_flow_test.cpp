@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/data.hpp"
@@ -129,9 +130,9 @@ TEST_F(PlaySceneFlowTest, TheClosingPageShowsNoSkipNorHintAndALabelOfItsOwn) {
     };
     const Case cases[] = {
         {"next after the last riddle", "zh", "全部通关", "第1关"},
-        {"next after the last riddle", "en", "All solved!", "Level 1"},
+        {"next after the last riddle", "en", "All done!", "Level 1"},
         {"opened from the level select", "zh", "全部通关", "第1关"},
-        {"play from home, stored there", "en", "All solved!", "Level 1"},
+        {"play from home, stored there", "en", "All done!", "Level 1"},
     };
     struct DeviceLanguageBack {
         ~DeviceLanguageBack() { platform::SetDeviceLanguage(""); }
@@ -182,6 +183,49 @@ TEST_F(PlaySceneFlowTest, TheClosingPageShowsNoSkipNorHintAndALabelOfItsOwn) {
         EXPECT_TRUE(ui->skipButton->gameObject().activeInHierarchy());
         EXPECT_TRUE(ui->tooltipButton->gameObject().activeInHierarchy());
         EXPECT_EQ(label(), c.levelOneLabel);
+        EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
+    }
+}
+
+// The success view's button says what it leads to: the next riddle, or, after the last
+// riddle, the end. Back on an earlier riddle it offers the next one again.
+TEST_F(PlaySceneFlowTest, AfterTheLastRiddleTheNextButtonFinishes) {
+    struct Case {
+        const char* language;
+        const char* next;
+        const char* finish;
+    };
+    struct DeviceLanguageBack {
+        ~DeviceLanguageBack() { platform::SetDeviceLanguage(""); }
+    } back;
+    Load();
+    const int lastRiddle = LevelPrefabRegister::LevelCount() - 1;
+    for (const Case& c : {Case{"zh", "下一关", "完成"}, Case{"en", "Next", "Finish"}}) {
+        SCOPED_TRACE(c.language);
+        platform::ScopedMemoryPreferences prefs;
+        platform::SetDeviceLanguage(c.language);
+        StartAFreshRun();
+        for (int level = 1; level <= lastRiddle; ++level) Data::SetLevelUnlock(level, true);
+        Load();
+        Play();
+        const auto solve = [this](int level) {
+            game->OpenLevel(level);
+            RunFor(1.0);
+            EXPECT_FALSE(ui->successView->IsVisible());
+            ASSERT_NE(LevelOnScreen(), nullptr);
+            LevelOnScreen()->OnCorrectAnswer(Level());
+            RunFor(1.5);
+            EXPECT_TRUE(ui->successView->IsVisible());
+        };
+        const auto label = [this] {
+            return ui->nextButton->gameObject().GetComponentInChildren<platform::Text>()->text;
+        };
+        for (const auto& [level, expected] : {std::pair{1, c.next}, std::pair{lastRiddle, c.finish},
+                                              std::pair{lastRiddle - 1, c.next}}) {
+            SCOPED_TRACE(level);
+            solve(level);
+            EXPECT_EQ(label(), expected);
+        }
         EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
     }
 }

@@ -1,8 +1,9 @@
 // The closing page after the last riddle, from its shipped template: it cheers the player who
-// got there (a burst, the success sound and haptic, once the page has faded in) and offers the
-// level select, over the page, to play a riddle again.
+// got there (a burst, the success sound and haptic, once the page has faded in), its words read
+// clearly on its card, and it offers the level select, over the page, to play a riddle again.
 #include "levels/closing_page_cheer.hpp"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,13 +12,30 @@
 #include "levels/level_continue.hpp"
 #include "platform/haptics/haptic_preset.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
 #include "platform/ui/view.hpp"
 #include "tests/support/reward_scene_fixture.hpp"
 
 namespace {
 
+using platform::Color;
 using platform::HapticPreset;
 using platform::LogLevel;
+
+// Relative luminance of a colour given in sRGB channels 0..1.
+double Luminance(Color c) {
+    const auto channel = [](float v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+double Contrast(Color a, Color b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 class ClosingPageCheerTest : public RewardSceneFixture {
   protected:
@@ -58,6 +76,24 @@ TEST_F(ClosingPageCheerTest, ThePageCheersOnceItHasFadedIn) {
     EXPECT_EQ(OneShots("correct"), 0);
     EXPECT_EQ(Data::LevelIndex(), closingPage);
     EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{});
+}
+
+// The heading and the body lie on the white card: both read with a contrast of at least 4.5
+// to 1, as normal-sized text must.
+TEST_F(ClosingPageCheerTest, ItsWordsReadClearlyOnTheCard) {
+    ASSERT_NE(Level(), nullptr);
+    platform::GameObject* card = Level()->Find("Card");
+    ASSERT_NE(card, nullptr);
+    const platform::Image* cardImage = card->GetComponent<platform::Image>();
+    ASSERT_NE(cardImage, nullptr);
+    for (const char* name : {"Heading", "Body"}) {
+        SCOPED_TRACE(name);
+        platform::GameObject* words = card->Find(name);
+        ASSERT_NE(words, nullptr);
+        const platform::Text* text = words->GetComponent<platform::Text>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_GE(Contrast(text->color, cardImage->color), 4.5);
+    }
 }
 
 // Its button opens the level select over the page; back from there, the page is still on.

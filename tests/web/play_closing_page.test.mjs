@@ -1,18 +1,41 @@
 // The closing page after the last riddle, opened as a player who got there: no riddle, no
-// title, a cheer for solving them all, the level select one tap away, and the play screen's
-// controls around it.
+// title, a cheer for coming through them all (skipped ones too: the words claim no solve),
+// the level select one tap away, and the play screen's controls around it. Before it, the last
+// riddle's success card says its button finishes rather than leading to a next riddle.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  awkwardControls, findOne, frames, gone, phonePage, playLevel, press, registeredLevels, screenshot, sharedBrowser, shown, until,
+  awkwardControls, findOne, frames, gone, phonePage, playLevel, press, registeredLevels, screenshot, sharedBrowser, shown, solved,
+  until,
 } from './support/harness.mjs';
+import { solveRiddle } from './support/riddles.mjs';
 
 const shared = sharedBrowser({ before, after });
 
-for (const [locale, heading, label] of [
-  ['zh-CN', /三十道谜题，全部解开/, '全部通关'],
-  ['en', /You solved all thirty riddles/, 'All solved!'],
+for (const [locale, heading, label, finish] of [
+  ['zh-CN', /三十道谜题，走到终点/, '全部通关', '完成'],
+  ['en', /You made it through all thirty riddles/, 'All done!', 'Finish'],
 ]) {
+  test(`the last riddle's success card finishes, and its button opens the closing page (${locale})`, async () => {
+    const levels = registeredLevels();
+    const last = levels.at(-2);
+    const riddle = Number(last.prefab.match(/Level(\d+)\.json$/)[1]);
+    const { context, page, cdp, problems } = await phonePage(shared.browser, { locale });
+    await playLevel(page, shared.url, last.levelNumber);
+    await solveRiddle[riddle]({ page, cdp });
+    await solved(page, riddle);
+    const next = await shown(page, 'SuccessView/Card/NextButton/Label');
+    assert.equal(next.text, finish);
+    await frames(page, 40);
+    await screenshot(page, `closing-finish-button-${locale}.png`);
+    await press(page, 'SuccessView/Card/NextButton');
+    await shown(page, 'LevelArea/Level/LevelContinue');
+    assert.match((await findOne(page, 'LevelContinue/Card/Heading')).text, heading);
+    assert.deepEqual(await page.evaluate(() => game.log().filter((l) => l.level === 'error')), []);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
   test(`the page after the last riddle has no title and cheers the player (${locale})`, async () => {
     const levels = registeredLevels();
     const closing = levels.at(-1);
