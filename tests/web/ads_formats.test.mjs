@@ -9,8 +9,8 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  GAME_START_MS, awkwardControls, center, frames, gone, moveFingers, noErrors, PHONE_SIZES, phoneOfSize, phonePage, record,
-  screenshot, sharedBrowser, shown, tap, touch, until,
+  DESKTOP, GAME_START_MS, PHONE, awkwardControls, center, frames, gone, moveFingers, noErrors, PHONE_SIZES, phoneOfSize, phonePage,
+  playLevel, press, record, screenshot, sharedBrowser, shown, tap, touch, until,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
@@ -20,6 +20,20 @@ const FAST_ADS = 'fast,splash:30';
 const RETURNING_ADULT = 'returning,adult';
 
 const logTexts = (page) => page.evaluate(() => game.log().map((l) => l.text));
+
+// The banner lies under the game, as wide as the game's column (not the window), with its call
+// to action on it, left of the close mark and clear of it.
+async function bannerFitsTheGame(page) {
+  const banner = (await shown(page, 'DemoBannerAd')).rect;
+  const column = (await shown(page, 'Canvas/Background')).rect;
+  const cta = (await shown(page, 'DemoBannerAd/DemoAdCtaButton')).rect;
+  const mark = (await shown(page, 'DemoBannerCloseMark')).rect;
+  const about = `banner ${JSON.stringify(banner)}, game ${JSON.stringify(column)}`;
+  assert.ok(Math.abs(banner.x - column.x) < 1.5 && Math.abs(banner.w - column.w) < 1.5, about);
+  assert.ok(banner.y >= column.y + column.h - 1, about);
+  assert.ok(cta.x >= banner.x && cta.y >= banner.y - 0.5 && cta.y + cta.h <= banner.y + banner.h + 0.5, `call to action ${JSON.stringify(cta)} on the ${about}`);
+  assert.ok(cta.x + cta.w <= mark.x + 0.5, `call to action ${JSON.stringify(cta)} clear of the close mark ${JSON.stringify(mark)}`);
+}
 
 // Waits for a log line matching `pattern` (a RegExp source) and returns it.
 const logged = (page, pattern) => until(page, (p) => {
@@ -156,6 +170,36 @@ test('the play scene\'s banner goes with a dislike reason; five wrong answers br
   await context.close();
 });
 
+// The banner in a wide desktop window and on a phone turned sideways: as wide as the game, its
+// close mark clear of its call to action, which does what a call to action does: a click and
+// the pretend download of the product, reported to the game (its log lines), and the button
+// then offers to open it.
+for (const [name, device, locale, open] of [
+  ['desktop 1280x800', DESKTOP, 'en-US', 'Open'],
+  ['landscape 873x393', { ...PHONE, viewport: { width: 873, height: 393 } }, 'zh-CN', '打开'],
+]) {
+  test(`${name}: the banner is the game's width and its call to action installs the product`, async () => {
+    const { context, page, problems } = await phonePage(shared.browser, { locale, device });
+    await playLevel(page, shared.url, 1, { query: 'ads=fast' });
+    await shown(page, 'DemoBannerAd');
+    await bannerFitsTheGame(page);
+    const before = (await shown(page, 'DemoBannerAd/DemoAdCtaButton')).text;
+    assert.notEqual(before, open);
+    await frames(page, 20);
+    await screenshot(page, `ad-banner-${name.split(' ')[0]}.png`);
+    await press(page, 'DemoBannerAd/DemoAdCtaButton');
+    await logged(page, /^VexaM_Kiln OnAdClicked$/);
+    await logged(page, /^VexaM_Kiln OnInstalled 安装完成/);
+    await until(page, (o) => game.find('DemoBannerAd/DemoAdCtaButton')[0]?.text === o, open, undefined, { what: `the call to action reading ${open}` });
+    // One press, one click.
+    assert.equal((await logTexts(page)).filter((l) => l === 'VexaM_Kiln OnAdClicked').length, 1);
+    await frames(page, 10);
+    await screenshot(page, `ad-banner-${name.split(' ')[0]}-installed.png`);
+    await noErrors(page, problems);
+    await context.close();
+  });
+}
+
 // The demo ads look finished on every phone, in either of the game's languages: each control
 // of the splash, the banner and the rewarded video (the coin offer's) is at least 44 CSS px a
 // side, and every text shown speaks the game's language. A screenshot of each ad per phone and
@@ -197,10 +241,28 @@ for (const phone of PHONE_SIZES) {
       await tap(page, 'StartButton');
       await until(page, () => game.scene() === '1_Play');
 
-      // The banner: its close mark sits in its corner, so only its size counts.
+      // The banner: its close mark sits in its corner, so only its size counts; its call to
+      // action stands clear of the mark; as wide as the game.
       await shown(page, 'DemoBannerAd');
       assert.deepEqual(await awkwardControls(page, ['DemoBannerCloseMark'], { edges: false }), []);
-      assert.deepEqual(await foreign(['DemoBannerAd']), []);
+      assert.deepEqual(await awkwardControls(page, ['DemoBannerAd/DemoAdCtaButton']), []);
+      assert.deepEqual(await foreign(['DemoBannerAd', 'DemoBannerAd/DemoAdCtaButton']), []);
+      await bannerFitsTheGame(page);
+
+      // Its dislike dialog: a row per reason and the cancel row, each a thumb high, none over
+      // another.
+      await tap(page, 'DemoBannerCloseMark');
+      const rows = ['DemoDislikeReason1', 'DemoDislikeReason2', 'DemoDislikeReason3', 'DemoDislikeReason4', 'DemoDislikeCancel'];
+      assert.deepEqual(await awkwardControls(page, rows), []);
+      assert.deepEqual(await foreign(['DemoDislikeDialog', ...rows]), []);
+      const rects = await Promise.all(rows.map(async (q) => (await shown(page, q)).rect));
+      for (let i = 1; i < rects.length; i++) {
+        assert.ok(rects[i].y >= rects[i - 1].y + rects[i - 1].h - 0.5, `${rows[i]} ${JSON.stringify(rects[i])} clear of ${rows[i - 1]} ${JSON.stringify(rects[i - 1])}`);
+      }
+      await frames(page, 10);
+      await screenshot(page, `ad-${size}-${language.name}-dislike.png`);
+      await tap(page, 'DemoDislikeCancel');
+      await gone(page, 'DemoDislikeDialog');
 
       // The coin offer's rewarded video.
       await tap(page, 'TopBar/CoinChip/AdSlot/AdButton');
@@ -214,7 +276,10 @@ for (const phone of PHONE_SIZES) {
       await gone(page, 'DemoRewardVideoAd');
       await frames(page, 30);
       await screenshot(page, `ad-${size}-${language.name}-banner.png`);
-      await noErrors(page, problems);
+      // The dislike dialog's callbacks are reported at error level, on purpose.
+      await noErrors(page, problems, {
+        expected: ['VexaM_Kiln express banner dislike OnShow', 'VexaM_Kiln express banner dislike OnCancel'],
+      });
       await context.close();
     });
   }

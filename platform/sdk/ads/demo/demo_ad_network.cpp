@@ -1,5 +1,6 @@
 #include "platform/sdk/ads/demo/demo_ad_network.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/engine/log.hpp"
@@ -95,6 +96,8 @@ void DemoAdNetwork::JoinStartThread() {
 
 void DemoAdNetwork::FrameStarted(World&) {
     JoinStartThread();
+    // The screen may have changed (a window resized, a phone turned).
+    if (bannerDp_.y > 0) FitBannerBand();
     if (startOnNextFrame_) {
         auto start = std::move(startOnNextFrame_);
         startOnNextFrame_ = nullptr;
@@ -174,8 +177,33 @@ bool DemoAdNetwork::BannerOnScreen() const {
     return false;
 }
 
-void DemoAdNetwork::SetBannerBand(float heightDp) {
-    if (world_) world_->SetBottomBand(heightDp);
+void DemoAdNetwork::SetBannerBand(float heightDp, float widthDp) {
+    bannerDp_ = {std::max(0.0f, widthDp), std::max(0.0f, heightDp)};
+    FitBannerBand();
+}
+
+void DemoAdNetwork::FitBannerBand() {
+    if (!world_) return;
+    const float band = ColumnBandDp();
+    if (band != world_->camera().bottomBandDp()) world_->SetBottomBand(band);
+}
+
+float DemoAdNetwork::ColumnBandDp() const {
+    const float height = bannerDp_.y;
+    if (!world_ || height <= 0 || bannerDp_.x <= 0) return height;
+    const ScreenInfo& screen = world_->camera().screen();
+    Rect area = screen.safeArea;
+    if (area.width <= 0 || area.height <= 0)
+        area = {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    const float density = screen.dpi > 0 ? screen.dpi / 160.0f : 1.0f;
+    // The game's column is the reference area fitted above the band: as wide as the safe area
+    // or as (H - band) * k, k its width per height. A banner of shape `ratio` (height / width)
+    // as wide as the column: band = ratio * min(W, (H - band) * k), solved for band.
+    const float ratio = height / bannerDp_.x;
+    const float k = Camera::ReferenceWidth / Camera::ReferenceHeight;
+    const float bandPx =
+        std::min({height * density, ratio * area.width, ratio * k * area.height / (1 + ratio * k)});
+    return bandPx / density;
 }
 
 void DemoAdNetwork::BannerClosed() {
@@ -330,7 +358,7 @@ void DemoAdNetwork::LoadExpressBanner(const AdRequest& request,
                                       bool callOnMainThread) {
     const DemoAdScript script = Record(AdFormat::Banner, request, 0, callOnMainThread);
     if (!listener) return;
-    SetBannerBand(request.expressHeight);
+    SetBannerBand(request.expressHeight, request.expressWidth);
     ++bannerLoads_;
     pending_.push_back(
         {script.loadSeconds, [=, this] {

@@ -85,9 +85,10 @@ class DemoAdNetwork : public WorldSystem {
     bool CoveredAbove(const GameObject* below, Vec2 worldPoint) const;
 
     // Banners dock in a band at the bottom of the screen that the game is laid out above
-    // (World::SetBottomBand). The band is kept from the banner request on, so nothing moves
-    // when the banner appears, and let go when the load fails or the banner leaves the
-    // screen with no other banner on its way.
+    // (World::SetBottomBand), no higher than the banner at the game's width: a wide window
+    // has a banner as wide as the game, not as the window. The band is kept from the banner
+    // request on, so nothing moves when the banner appears, and let go when the load fails or
+    // the banner leaves the screen with no other banner on its way.
     void BannerClosed();
 
     // Error codes of the demo's answers.
@@ -127,10 +128,18 @@ class DemoAdNetwork : public WorldSystem {
     std::vector<PendingLoad> pending_;
     bool BannerOnScreen() const;
     bool IsDocked(const GameObject* root) const;
-    // Sets the world's bottom band, in density-independent units.
-    void SetBannerBand(float heightDp);
+    // Keeps the world's bottom band for a banner of that size, in density-independent units
+    // (0 high: none; 0 wide: the band is as high as asked), fitted to the screen from frame to
+    // frame (FitBannerBand).
+    void SetBannerBand(float heightDp, float widthDp = 0);
+    void FitBannerBand();
+    // The band's height for the kept banner on the screen now: the banner's own, or less
+    // where the game's column above the band is narrower than the banner, so that the banner,
+    // in its shape, is as wide as the column.
+    float ColumnBandDp() const;
 
     World* world_ = nullptr;
+    Vec2 bannerDp_;  // the banner size the band is kept for: x wide, y high
     std::vector<Ref<GameObject>> overlays_;
     std::vector<Ref<GameObject>> docked_;  // of overlays_, the ones under the game
     int bannerLoads_ = 0;                  // banner requests not answered yet

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/ref.hpp"
@@ -15,11 +17,13 @@ struct DemoProduct;
 
 // The demo banner on screen: a strip docked in the band that the screen keeps for banners at
 // its bottom, under the game's area (DemoAdNetwork reserves it from the request on), as large
-// as the request's express size fits there. The position given to ShowAt is kept on the ad
-// but does not place the strip: a banner in the middle of the screen would take taps meant
-// for the game. Its content changes every slide interval. A tap on the strip is a click,
-// unless another ad lies over it; its close mark ("DemoBannerCloseMark") opens the dislike
-// dialog.
+// as the request's express size fits there and no wider than the game's column. The position given
+// to ShowAt is kept on the ad but does not place the strip: a banner in the middle of the screen
+// would take taps meant for the game. Its content changes every slide interval. A tap on the strip
+// is a click, unless another ad lies over it: its call to action ("DemoAdCtaButton", left of the
+// close mark, never under it) is the obvious place, and once a product's pretend download has
+// installed it the button reads "Open". Its close mark ("DemoBannerCloseMark") opens the
+// dislike dialog.
 class DemoBannerView : public DemoAdView {
   public:
     explicit DemoBannerView(std::shared_ptr<ExpressBannerAd> ad);
@@ -42,6 +46,8 @@ class DemoBannerView : public DemoAdView {
   private:
     // The product on show now.
     const DemoProduct& Content() const;
+    // A click on the strip: reported to the ad, the product installed.
+    void Clicked();
     void Layout();
     void OpenDislikeDialog();
     // True when the game's modal dimming lies over the world point (it is drawn over the
@@ -53,6 +59,9 @@ class DemoBannerView : public DemoAdView {
     float shownSeconds_ = 0;  // since the last content change
     int rotations_ = 0;
     Ref<DemoAdButton> closeMark_;
+    Ref<DemoAdButton> callToAction_;
+    float productRight_ = 0;              // world x where the product panel ends
+    std::vector<std::string> installed_;  // app names of the products clicked
     Ref<GameObject> dialog_;
 };
 

@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/i18n/device_language.hpp"
 #include "platform/sdk/ads/ad_sdk.hpp"
+#include "platform/sdk/ads/demo/demo_ad_catalog.hpp"
 #include "platform/sdk/ads/demo/demo_banner_view.hpp"
 #include "platform/sdk/ads/demo/demo_reward_video_view.hpp"
 #include "platform/sdk/ads/demo/demo_splash_view.hpp"
@@ -198,7 +200,8 @@ TEST_F(DemoAdViewsTest, BannerDocksInTheBottomBandUnderTheGameOnEveryPhone) {
     const Phone phones[] = {{"360 x 640", 360, 640, 3},
                             {"393 x 873", 393, 873, 2.75f},
                             {"430 x 932", 430, 932, 3},
-                            {"desktop 1280 x 720", 1280, 720, 1}};
+                            {"desktop 1280 x 720", 1280, 720, 1},
+                            {"landscape 873 x 393", 873, 393, 2.75f}};
     for (const Phone& phone : phones) {
         SCOPED_TRACE(phone.name);
         const int width = static_cast<int>(phone.cssWidth * phone.ratio);
@@ -229,15 +232,30 @@ TEST_F(DemoAdViewsTest, BannerDocksInTheBottomBandUnderTheGameOnEveryPhone) {
         EXPECT_GE(camera.ViewRect().y, camera.BottomBand().height - 0.5f);
         EXPECT_GE(low.x, -0.5f);
         EXPECT_LE(high.x, static_cast<float>(width) + 0.5f);
-        // On a phone the band takes the banner at its requested size.
-        if (phone.cssWidth < 500) {
+        // As wide as the game's column above it, in the request's shape: a wide window gets
+        // no banner wider than the game.
+        const platform::Rect view = camera.ViewRect();
+        EXPECT_NEAR(low.x, view.x, 1);
+        EXPECT_NEAR(high.x - low.x, view.width, 1);
+        EXPECT_NEAR((high.y - low.y) / (high.x - low.x),
+                    request.expressHeight / request.expressWidth, 0.01f);
+        // Where the game takes the screen's whole width, the banner has its requested size.
+        if (view.width >= static_cast<float>(width) - 1) {
             EXPECT_NEAR(high.y - low.y, request.expressHeight * phone.ratio, 1);
         }
-        // The close mark lies on the strip and is at least 44 CSS px.
+        // The close mark and the call to action lie on the strip, each at least 44 CSS px,
+        // the mark right of the button and clear of it.
         const auto mark = BoundsOf("DemoBannerCloseMark");
+        const auto cta = BoundsOf("DemoAdCtaButton");
         ASSERT_TRUE(mark.has_value());
-        EXPECT_TRUE(strip->Contains(mark->Center()));
-        EXPECT_GE(mark->height * camera.Scale() / phone.ratio, 44 - 0.01f);
+        ASSERT_TRUE(cta.has_value());
+        const float cssPerUnit = camera.Scale() / phone.ratio;
+        for (const platform::Rect& button : {*mark, *cta}) {
+            EXPECT_TRUE(strip->Contains(button.Center()));
+            EXPECT_GE(button.height * cssPerUnit, 44 - 0.01f);
+            EXPECT_GE(button.width * cssPerUnit, 44 - 0.01f);
+        }
+        EXPECT_LE(cta->x + cta->width, mark->x + 0.01f);
         listener->DisposeAds();
         Step(2);
     }
@@ -363,6 +381,77 @@ TEST_F(DemoAdViewsTest, BannerCloseMarkOpensTheDislikeDialogAndAReasonRemovesThe
     EXPECT_EQ(listener->events, (std::vector<std::string>{"OnShow", "OnSelected 2", "OnAdClose"}));
     EXPECT_FALSE(Exists("DemoBannerAd"));
     EXPECT_FALSE(Exists("DemoDislikeDialog"));
+}
+
+// The banner's call to action does what the other ads' do: a click, then the pretend download
+// of the product to the download listener; the button then offers to open what it installed.
+// One tap is one click.
+TEST_F(DemoAdViewsTest, TheBannersCallToActionClicksAndInstallsTheProduct) {
+    const auto banner = ShowPhoneBanner();
+    ASSERT_NE(banner, nullptr);
+    banner->SetDownloadListener(listener, true);
+    const auto label = [this] {
+        return world->Find("DemoAdCtaButton")->ComponentAt(0)->ShownText();
+    };
+    ASSERT_TRUE(label().has_value());
+    EXPECT_EQ(*label(), banner->product().callToAction.In(false));
+    ASSERT_TRUE(Tap("DemoAdCtaButton"));
+    Step();
+    EXPECT_EQ(listener->events,
+              (std::vector<std::string>{"OnAdClicked", "OnIdle", "OnDownloadActive",
+                                        "OnDownloadFinished", "OnInstalled"}));
+    EXPECT_EQ(label(), "Open");
+    EXPECT_TRUE(Exists("DemoBannerAd"));
+}
+
+// The dislike dialog's rows take a finger each, one under the other, on a small phone (where
+// a finger's 44 CSS px are more than the rows' drawn height), a common one and a turned one.
+TEST_F(DemoAdViewsTest, TheDislikeRowsAreFingerHighAndClearOfEachOther) {
+    struct Phone {
+        const char* name;
+        float cssWidth, cssHeight, ratio;
+    };
+    for (const Phone& phone : {Phone{"360 x 640", 360, 640, 3}, Phone{"393 x 873", 393, 873, 2.75f},
+                               Phone{"landscape 873 x 393", 873, 393, 2.75f}}) {
+        SCOPED_TRACE(phone.name);
+        const int width = static_cast<int>(phone.cssWidth * phone.ratio);
+        const int height = static_cast<int>(phone.cssHeight * phone.ratio);
+        backend.SetScreen({width,
+                           height,
+                           phone.ratio * 160,
+                           {0, 0, static_cast<float>(width), static_cast<float>(height)}});
+        Step();
+        AdRequest request;
+        request.expressWidth = phone.cssWidth;
+        request.expressHeight = static_cast<float>(static_cast<int>(phone.cssWidth / 250 * 60));
+        ASSERT_NE(ShowBanner(request), nullptr);
+        ASSERT_TRUE(Tap("DemoBannerCloseMark"));
+        Step();
+        const auto panel = BoundsOf("DemoDislikeDialog");
+        ASSERT_TRUE(panel.has_value());
+        const float cssPerUnit = world->camera().Scale() / phone.ratio;
+        std::optional<platform::Rect> above;
+        for (const char* name : {"DemoDislikeReason1", "DemoDislikeReason2", "DemoDislikeReason3",
+                                 "DemoDislikeReason4", "DemoDislikeCancel"}) {
+            SCOPED_TRACE(name);
+            const auto row = BoundsOf(name);
+            ASSERT_TRUE(row.has_value());
+            EXPECT_GE(row->height * cssPerUnit, 44 - 0.01f);
+            EXPECT_GE(row->y, panel->y - 0.01f);
+            EXPECT_LE(row->y + row->height, panel->y + panel->height + 0.01f);
+            if (above) {
+                EXPECT_LE(row->y + row->height, above->y + 0.01f) << "overlaps the row above";
+            }
+            above = row;
+        }
+        // The screen shows the whole panel.
+        const platform::Rect screen = world->camera().ScreenInWorld();
+        EXPECT_GE(panel->y, screen.y);
+        EXPECT_LE(panel->y + panel->height, screen.y + screen.height);
+        ASSERT_TRUE(Tap("DemoDislikeCancel"));
+        listener->DisposeAds();
+        Step(2);
+    }
 }
 
 TEST_F(DemoAdViewsTest, TheNetworkTellsWhichPointsItsAdsCover) {
