@@ -254,7 +254,7 @@ TEST_F(SignInCuesTest, ATapOnALockedDayWigglesItAndSaysWhenItOpens) {
     const struct {
         int day;
         const char* bubble;
-    } cases[] = {{2, "第 2 天明天开放"}, {5, "第 5 天 4 天后开放"}};
+    } cases[] = {{2, "第 2 天明天开放"}, {5, "第 5 天还要 4 天才开放"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.day);
         const std::string locked = "Days/Day" + std::to_string(c.day) + "/Locked";

@@ -59,7 +59,7 @@ test('day 1 on the first visit, day 2 two days later', async () => {
   await screenshot(page, 'sign-in-first-day.png');
   // A finger on a locked day: it wiggles and a bubble says when it opens; nothing is paid.
   await tap(page, 'SignInView/Days/Day3/Locked');
-  await until(page, () => game.find('SignInView/Note')[0].text === '第 3 天 3 天后开放');
+  await until(page, () => game.find('SignInView/Note')[0].text === '第 3 天还要 3 天才开放');
   await frames(page, 10);
   await screenshot(page, 'sign-in-locked-day-tapped.png');
   await claim(page, 1, 45);
