@@ -41,7 +41,8 @@ test('on a phone, one kitten held alone dozes off and wakes, three fingers at on
   await touch(cdp, 'touchStart', [{ id: 1, ...first }]);
   await page.waitForTimeout(600);
   await screenshot(page, 'play-level27-en-drowsy.png');
-  await shown(page, 'Level27/WrongMark', 1500);
+  // Its mark, the second of the level: it shows for 0.8 s only, which a slow picture may outlast.
+  await until(page, () => game.find('Level27/WrongMark').length === 2);
   await touch(cdp, 'touchEnd', []);
 
   await solveRiddle[27]({ page, cdp });

@@ -52,12 +52,16 @@ for (const [name, locale, device] of [['a phone', 'en', undefined], ['a desktop'
       // Held for a second: the ropes turn from the touch on, and letting go that early teases.
       await gone(page, 'Level29/Bubble');
       const button = center(await settled(page, SKIP));
+      // The hold is timed by the clock: the finger lifts 0.9 s after it landed however long the
+      // picture of the turning ropes takes meanwhile, well before the 1.5 s that skip.
       await touch(cdp, 'touchStart', [{ id: 1, ...button }]);
+      const letGo = new Promise((resolve) => { setTimeout(resolve, 900); });
       await page.waitForTimeout(450);
-      await screenshot(page, `play-level29-${locale}-ropes.png`);
-      await page.waitForTimeout(550);
+      const picture = screenshot(page, `play-level29-${locale}-ropes.png`);
+      await letGo;
       await touch(cdp, 'touchEnd', [{ id: 1, ...button }]);
-      await shown(page, 'Level29/Bubble', 1000);
+      await picture;
+      await shown(page, 'Level29/Bubble');
       assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 29);
       await solveRiddle[29]({ page, cdp });
     }
