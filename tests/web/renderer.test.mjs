@@ -3,9 +3,11 @@
 // little anti-aliasing.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
+import { writeFileSync } from 'node:fs';
+import path from 'node:path';
 import {
-  center, frames, moveFingers, openGame, phonePage, playLevel, registeredLevels, screenshot, sharedBrowser, shown,
-  solved, touch,
+  artifactsDir, center, frames, moveFingers, openGame, phonePage, playLevel, registeredLevels, screenshot, setHidden,
+  sharedBrowser, shown, solved, tap, touch,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
@@ -107,3 +109,48 @@ test('a picture that stops moving is drawn exactly on the next frame', async () 
   assert.ok(steps[1].largest > 0, 'the moving picture is drawn from a scaled master');
   await context.close();
 });
+
+// What the screen really shows (a screenshot: the page's canvas and the patches laid over it
+// where the picture keeps changing) against the plain renderer. The frames stop first, so
+// that the screenshot and the list compared are the same frame.
+async function screenAsPlain(page, name) {
+  await frames(page, 30);
+  await page.waitForSelector('#loading', { state: 'hidden' });
+  await setHidden(page, true);
+  await new Promise((resolve) => setTimeout(resolve, 200));
+  const png = await page.screenshot();
+  writeFileSync(path.join(artifactsDir, `screen-${name}.png`), png);
+  const check = await page.evaluate(async ({ data, tolerance }) => {
+    const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+    const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+    return game.renderCheck(tolerance, image);
+  }, { data: png.toString('base64'), tolerance: TOLERANCE });
+  await setHidden(page, false);
+  console.log(`# screen ${name}: ${JSON.stringify(check)}`);
+  assert.equal(check.size, undefined, `${name}: the screenshot is the canvas's size: ${JSON.stringify(check)}`);
+  assert.ok(check.differing <= SHARE * check.pixels, `${name}: ${JSON.stringify(check)}`);
+  assert.ok(check.moving <= 0.3 * check.pixels, `${name}: ${JSON.stringify(check)}`);
+  return check;
+}
+
+const screenScenes = [
+  // Its thought bubble and sparkle pulse without end: drawn in patches.
+  ['level 1', (page, url) => playLevel(page, url, 1).then(() => shown(page, 'Level1/Box')), true],
+  ['home', (page, url) => openGame(page, url, { scene: '1_Play' }).then(() => shown(page, 'HomeView/PlayButton')), false],
+  ['level 5', (page, url) => playLevel(page, url, 5), false],
+  ['settings over level 1', async (page, url) => {
+    await playLevel(page, url, 1);
+    await tap(page, 'TopBar/SettingsButton');
+    await shown(page, 'SettingsView/Panel/PrivacyButton');
+  }, false],
+];
+
+for (const [name, open, patched] of screenScenes) {
+  test(`the screen shows the ${name} as the plain renderer draws it`, async () => {
+    const { context, page } = await phonePage(shared.browser);
+    await open(page, shared.url);
+    const check = await screenAsPlain(page, name.replace(/ /g, '-'));
+    if (patched) assert.ok(check.patches.length > 0, `${name}: what keeps changing is drawn in patches`);
+    await context.close();
+  });
+}

@@ -14,13 +14,16 @@
 //   game.prefs()        the preference store as an object (integers as numbers)
 //   game.audio()        the sound: {state of the AudioContext, unlocked, oneShots started,
 //                       players: {id: {clip, state, loop, volume}}}
-//   game.renderCheck(tolerance)
-//                       the canvas next to the last draw list drawn whole and afresh, without
-//                       cached pictures: {pixels, differing, largest, where, moving, sprites},
+//   game.renderCheck(tolerance, screen)
+//                       the canvas (with its patch layers), or `screen` (a picture of the page
+//                       at the canvas's size, e.g. an ImageBitmap of a screenshot), next to
+//                       the last draw list drawn whole and afresh, without cached pictures:
+//                       {pixels, differing, largest, where, moving, sprites, patches},
 //                       differing counting the pixels where a colour channel differs by more
 //                       than `tolerance` (0-255)
 //                       and `where` their box in device pixels; `moving` the pixels of moving
-//                       pictures (drawn roughly, not compared); `sprites` cached pictures
+//                       pictures (drawn roughly, not compared); `sprites` cached pictures;
+//                       `patches` the boxes of the patch layers shown
 //
 // Tests find things with it and then touch, click and tilt where a player would; nothing here
 // plays the game or changes it.
@@ -58,11 +61,19 @@ export function installAutomation({ module, readString, withString, canvas, log,
     log: () => log.map((line) => ({ ...line })),
     prefs: () => JSON.parse(call('_web_prefs')),
     audio: () => audio.describe(),
-    renderCheck(tolerance) {
+    renderCheck(tolerance, screen) {
       const plain = offscreenCanvas(canvas.width, canvas.height);
       renderer.drawPlain(plain);
       const pixels = (c) => c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-      const a = pixels(canvas);
+      let shownPicture = renderer.snapshot();
+      if (screen) {
+        if (screen.width !== canvas.width || screen.height !== canvas.height) {
+          return { size: [screen.width, screen.height], canvas: [canvas.width, canvas.height] };
+        }
+        shownPicture = offscreenCanvas(canvas.width, canvas.height);
+        shownPicture.getContext('2d').drawImage(screen, 0, 0);
+      }
+      const a = pixels(shownPicture);
       const b = pixels(plain);
       // Pictures that move are drawn roughly until they stop: not compared.
       const moving = renderer.approximate;
@@ -85,7 +96,11 @@ export function installAutomation({ module, readString, withString, canvas, log,
         if (d > largest) largest = d;
       }
       // `where`: the device-pixel box of the differing pixels.
-      return { pixels: a.length / 4, differing, largest, moving: skipped, where: differing ? where : null, sprites: renderer.sprites.size };
+      return {
+        pixels: a.length / 4, differing, largest, moving: skipped, where: differing ? where : null,
+        sprites: renderer.sprites.size,
+        patches: renderer.patches ? renderer.patches.patches.filter((p) => p.box).map((p) => p.box) : [],
+      };
     },
   };
   Object.defineProperty(window, 'game', { value: Object.freeze(game), configurable: false });

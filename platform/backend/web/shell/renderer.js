@@ -5,6 +5,8 @@
 // last list, so it can draw it again without the engine when an image finishes loading or the
 // canvas changes size. It draws only when something changed (markDirty / present / viewport).
 
+import { PatchSet } from './patch_layer.js';
+
 const FLOATS_PER_COMMAND = 24;
 const KIND_RECT = 0;
 const KIND_ELLIPSE = 1;
@@ -206,7 +208,10 @@ export class Renderer {
   // plain path the cached one is checked against).
   constructor(canvas, { assetUrl, onWarning, cached = true }) {
     this.canvas = canvas;
-    this.context = canvas.getContext('2d', { alpha: false });
+    // Desynchronized: a drawn frame goes to the screen without waiting for the page's next
+    // commit, which otherwise copies the whole backing store every frame, however little of
+    // it was drawn. Each draw happens within one task, so no half-drawn frame is shown.
+    this.context = canvas.getContext('2d', { alpha: false, desynchronized: true });
     this.assetUrl = assetUrl;
     this.onWarning = onWarning;
     this.cached = cached;
@@ -235,6 +240,10 @@ export class Renderer {
     this.shown = null;
     this.dirty = false;
     this.drawCount = 0;
+    // The page's canvas gets patch layers for what keeps changing (not a canvas off the page,
+    // nor the plain path).
+    this.patches = cached && canvas.isConnected ? new PatchSet(canvas) : null;
+    this.idleFrames = 0;
   }
 
   // The engine's new draw list (views into wasm memory, copied here).
@@ -283,7 +292,12 @@ export class Renderer {
 
   // Draws when something changed since the last draw; returns whether it drew.
   drawIfDirty() {
-    if (!this.dirty || !this.view) return false;
+    if (!this.dirty || !this.view) {
+      // Once nothing has changed for a frame, the patches go back into the page's canvas, so
+      // that the canvas alone shows the picture again.
+      if (this.patches && this.patches.shown && ++this.idleFrames > 1) this.patches.foldAll(this.context);
+      return false;
+    }
     this.dirty = false;
     return this.draw();
   }
@@ -291,18 +305,18 @@ export class Renderer {
   // Draws the last list on the canvas: whole, or only where it differs from what the canvas
   // shows. Returns whether a pixel was painted.
   draw() {
-    const ctx = this.context;
     const { width, height } = this.canvas;
     const r = this.records;
     const count = r.length / FLOATS_PER_COMMAND;
     const matrices = new Array(count);
     const boxes = new Array(count);
     const shown = this.cached ? this.shown : null;
+    // An unchanged command keeps its matrix and box (the same objects) from the last draw.
     for (let i = 0, n = 0; n < count; i += FLOATS_PER_COMMAND, n++) {
-      matrices[n] = this.matrix(r, i, height);
       const same = shown && n < shown.boxes.length && sameRecord(r, i, shown.records, i) &&
         this.sources[n] === shown.sources[n];
-      boxes[n] = same ? shown.boxes[n] : this.boxOf(ctx, r, i, matrices[n], this.sources[n]);
+      matrices[n] = same ? shown.matrices[n] : this.matrix(r, i, height);
+      boxes[n] = same ? shown.boxes[n] : this.boxOf(this.context, r, i, matrices[n], this.sources[n]);
     }
     const view = this.view;
     const viewBox = [Math.floor(view.x), Math.floor(height - view.y - view.height),
@@ -326,16 +340,42 @@ export class Renderer {
       const covered = damage.reduce((sum, box) => sum + area(box), 0);
       if (covered > FULL_SHARE * area(viewBox)) damage = null;
     }
-    this.shown = { records: r, sources: this.sources, boxes };
+    this.shown = { records: r, sources: this.sources, matrices, boxes };
     if (damage && !damage.length) return false;
-    this.seen = this.seeing;
-    this.seeing = new Set();
+    [this.seen, this.seeing] = [this.seeing, this.seen];
+    this.seeing.clear();
+    this.idleFrames = 0;
+    // Where to paint: patches when all that changed fits in them (a patch newly placed is
+    // painted whole), else the page's canvas, onto which the patches are folded first.
+    const plan = this.patches && damage ? this.patches.plan(damage, this.context) : null;
+    if (plan) {
+      for (const { patch, rects } of plan) {
+        this.paint(patch.context, -patch.box[0], -patch.box[1], rects, matrices, boxes, shown);
+      }
+    } else {
+      if (this.patches && damage) this.patches.foldAll(this.context);
+      else if (this.patches) this.patches.hideAll();
+      this.paint(this.context, 0, 0, damage, matrices, boxes, shown);
+    }
+    // What was drawn roughly is drawn again exactly next frame, even if nothing else changes.
+    if (this.approximate.length) this.dirty = true;
+    this.drawCount++;
+    return true;
+  }
+
+  // Paints the list's commands that meet `damage` (all of them when null) on `ctx`, whose
+  // pixel (0, 0) is the canvas's pixel (-ox, -oy).
+  paint(ctx, ox, oy, damage, matrices, boxes, shown) {
+    const r = this.records;
+    const count = r.length / FLOATS_PER_COMMAND;
+    const { width, height } = this.canvas;
+    const view = this.view;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.save();
     ctx.beginPath();
     if (damage) {
-      for (const box of damage) ctx.rect(box[0], box[1], box[2] - box[0], box[3] - box[1]);
+      for (const box of damage) ctx.rect(box[0] + ox, box[1] + oy, box[2] - box[0], box[3] - box[1]);
       ctx.clip();
     } else {
       ctx.rect(0, 0, width, height);
@@ -356,7 +396,7 @@ export class Renderer {
       ctx.save();
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.beginPath();
-      ctx.rect(view.x, height - view.y - view.height, view.width, view.height);
+      ctx.rect(view.x + ox, height - view.y - view.height + oy, view.width, view.height);
       ctx.clip();
     };
     for (let i = 0, n = 0; n < count; i += FLOATS_PER_COMMAND, n++) {
@@ -364,14 +404,21 @@ export class Renderer {
       if (!box || (damage && !damage.some((d) => overlaps(d, box)))) continue;
       clip((r[i + 21] & FLAG_OVER_BARS) === 0);
       const moving = shown && !(n < shown.boxes.length && box === shown.boxes[n]);
-      this.drawCommand(ctx, r, i, matrices[n], this.sources[n], box, moving);
+      this.drawCommand(ctx, r, i, matrices[n], this.sources[n], box, moving, ox, oy);
     }
     clip(false);
     ctx.restore();
-    // What was drawn roughly is drawn again exactly next frame, even if nothing else changes.
-    if (this.approximate.length) this.dirty = true;
-    this.drawCount++;
-    return true;
+  }
+
+  // A copy of what the screen shows: the page's canvas with the patch on it.
+  snapshot() {
+    const copy = offscreenCanvas(this.canvas.width, this.canvas.height);
+    const ctx = copy.getContext('2d');
+    ctx.drawImage(this.canvas, 0, 0);
+    for (const patch of this.patches ? this.patches.patches : []) {
+      if (patch.box) ctx.drawImage(patch.element, patch.box[0], patch.box[1]);
+    }
+    return copy;
   }
 
   // The list drawn whole, every picture and text afresh, on `target` (a canvas of the same
@@ -424,15 +471,17 @@ export class Renderer {
     return null;
   }
 
-  drawCommand(ctx, r, i, m, source, box, moving) {
+  // Draws command `i` (its canvas-pixel matrix `m` and box) on `ctx`, offset by (ox, oy).
+  drawCommand(ctx, r, i, m, source, box, moving, ox, oy) {
     const kind = r[i];
+    const at = ox || oy ? [m[0], m[1], m[2], m[3], m[4] + ox, m[5] + oy] : m;
     if (kind === KIND_RECT || kind === KIND_ELLIPSE) {
-      this.drawShape(ctx, r, i, m, kind);
+      this.drawShape(ctx, r, i, at, kind);
       return;
     }
     const draw = kind === KIND_IMAGE ? this.drawImage : this.drawText;
     if (!this.cached || kind === KIND_IMAGE && !source.startsWith('emoji:') && !this.loaded(source)) {
-      draw.call(this, ctx, r, i, m, source, r[i + 12]);
+      draw.call(this, ctx, r, i, at, source, r[i + 12]);
       return;
     }
     // A sprite holds the command painted at full alpha at its place on the pixel grid (the
@@ -462,16 +511,16 @@ export class Renderer {
       }
     } else if (moving && kind === KIND_IMAGE) {
       this.seeing.add(key);
-      this.drawScaled(ctx, r, i, m, source, box);
+      this.drawScaled(ctx, r, i, at, source, box);
       return;
     } else {
       this.seeing.add(key);
-      draw.call(this, ctx, r, i, m, source, r[i + 12]);
+      draw.call(this, ctx, r, i, at, source, r[i + 12]);
       return;
     }
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = r[i + 12];
-    ctx.drawImage(sprite, box[0], box[1]);
+    ctx.drawImage(sprite, box[0] + ox, box[1] + oy);
     ctx.globalAlpha = 1;
   }
 
@@ -483,7 +532,7 @@ export class Renderer {
     const step = Math.pow(Math.SQRT2, Math.ceil(2 * Math.log2(scale)));
     const w = Math.abs(r[i + 7]);
     const h = Math.abs(r[i + 8]);
-    const key = `${source}|${step}|${w.toFixed(2)}x${h.toFixed(2)}|${[...r.subarray(i + 9, i + 12)].join(',')}`;
+    const key = `${source}|${step}|${w.toFixed(2)}x${h.toFixed(2)}|${r[i + 9]},${r[i + 10]},${r[i + 11]}`;
     let master = this.masters.get(key);
     if (!master) {
       master = offscreenCanvas(Math.max(1, Math.ceil(w * step) + 2 * MARGIN), Math.max(1, Math.ceil(h * step) + 2 * MARGIN));
