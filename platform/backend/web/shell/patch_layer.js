@@ -50,54 +50,52 @@ export class PatchSet {
     const widen = (b) => [down(Math.max(0, b[0] - MARGIN)), down(Math.max(0, b[1] - MARGIN)),
       up(Math.min(width, b[2] + MARGIN)), up(Math.min(height, b[3] + MARGIN))];
     const fits = (b) => area(b) <= MOST * width * height;
-    // Each patch's box after this frame, and the rects it paints.
-    const next = new Map(this.patches.map((p) => [p, p.box]));
-    const rects = new Map();
-    const free = (b, self) => [...next].every(([p, box]) => p === self || !box || !overlaps(box, b));
+    // Each patch's box after this frame (by index in this.patches), and the rects it paints.
+    const next = this.patches.map((p) => p.box);
+    const rects = this.patches.map(() => null);
+    const free = (box, self) => next.every((other, k) => k === self || !other || !overlaps(other, box));
     for (const d of damage) {
       const b = [Math.max(0, d[0]), Math.max(0, d[1]), Math.min(width, d[2]), Math.min(height, d[3])];
       if (b[2] <= b[0] || b[3] <= b[1]) continue;
-      let target = [...next].find(([, box]) => box && contains(box, b));
-      if (!target) {
+      let target = next.findIndex((box) => box && contains(box, b));
+      if (target < 0) {
         // A patch grown over it when that adds little more than a new patch would, else a new
         // one: two small things far apart get two small patches.
-        const alone = area(widen(b));
-        for (const [p, box] of next) {
-          const grown = box && widen(union(box, b));
-          if (grown && fits(grown) && free(grown, p) && area(grown) <= 1.5 * (area(box) + alone)) {
-            target = [p, grown];
-            break;
+        const alone = widen(b);
+        for (let k = 0; k < next.length && target < 0; k++) {
+          const grown = next[k] && widen(union(next[k], b));
+          if (grown && fits(grown) && free(grown, k) && area(grown) <= 1.5 * (area(next[k]) + area(alone))) {
+            next[k] = grown;
+            target = k;
           }
         }
-      }
-      if (!target) {
-        const fresh = widen(b);
-        if (!fits(fresh)) return null;
-        let p = [...next].find(([, box]) => !box);
-        if (!p && this.patches.length < PATCHES) {
-          const added = new PatchLayer(this.canvas);
-          this.patches.push(added);
-          p = [added, null];
+        if (target < 0) {
+          if (!fits(alone)) return null;
+          let k = next.indexOf(null);
+          if (k < 0 && this.patches.length < PATCHES) {
+            this.patches.push(new PatchLayer(this.canvas));
+            next.push(null);
+            rects.push(null);
+            k = next.length - 1;
+          }
+          if (k < 0 || !free(alone, k)) return null;
+          next[k] = alone;
+          target = k;
         }
-        if (!p || !free(fresh, p[0])) return null;
-        target = [p[0], fresh];
       }
-      const [patch, box] = target;
-      next.set(patch, box);
-      if (!rects.has(patch)) rects.set(patch, []);
-      rects.get(patch).push(b);
+      (rects[target] = rects[target] || []).push(b);
     }
     const work = [];
-    for (const [patch, list] of rects) {
-      const box = next.get(patch);
-      if (box === patch.box) {
-        work.push({ patch, rects: list });
+    this.patches.forEach((patch, k) => {
+      if (!rects[k]) return;
+      if (next[k] === patch.box) {
+        work.push({ patch, rects: rects[k] });
       } else {
         patch.fold(context);
-        patch.show(box);
-        work.push({ patch, rects: [box] });
+        patch.show(next[k]);
+        work.push({ patch, rects: [next[k]] });
       }
-    }
+    });
     return work;
   }
 

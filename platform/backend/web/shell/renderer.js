@@ -216,6 +216,7 @@ export class Renderer {
     this.onWarning = onWarning;
     this.cached = cached;
     this.records = new Float32Array(0);
+    this.spare = null;
     this.strings = new Uint8Array(0);
     this.sources = [];
     this.clear = 'rgb(0,0,0)';
@@ -251,7 +252,14 @@ export class Renderer {
     const last = this.records;
     const lastSources = this.sources;
     const sameTable = sameBytes(strings, this.strings);
-    this.records = records.slice();
+    // Two copies take turns: the one before last is free once a later list has been drawn.
+    let copy = this.spare;
+    if (!copy || copy.length !== records.length || (this.shown && copy === this.shown.records)) {
+      copy = new Float32Array(records.length);
+    }
+    copy.set(records);
+    this.spare = last;
+    this.records = copy;
     if (!sameTable) this.strings = strings.slice();
     this.sources = [];
     for (let i = 0, n = 0; i < this.records.length; i += FLOATS_PER_COMMAND, n++) {
