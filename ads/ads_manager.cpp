@@ -32,13 +32,23 @@ void AdsManager::PlayFullScreenVideoAd() {
 }
 
 void AdsManager::PlayRewardVideoAd(std::function<void(bool)> action) {
+    PlayRewardVideoAd(std::move(action), {});
+}
+
+void AdsManager::PlayRewardVideoAd(std::function<void(bool)> action, RewardMissAction onMiss) {
     platform::Log("观看广告");
     if (!_vexaAds) return;
     PlayAdsAction = std::move(action);
-    // Reads the completion when the ad reports, not now: a later request replaces it.
+    PlayAdsMissAction = std::move(onMiss);
+    // Reads the actions when the ad reports, not now: a later request replaces them.
     VexaRewardAd::LoadReward(_vexaAds,
-                             platform::WhileAlive(this, [](AdsManager& manager, bool rewarded) {
-                                 if (manager.PlayAdsAction) manager.PlayAdsAction(rewarded);
+                             platform::WhileAlive(this,
+                                                  [](AdsManager& manager, bool rewarded) {
+                                                      if (manager.PlayAdsAction)
+                                                          manager.PlayAdsAction(rewarded);
+                                                  }),
+                             platform::WhileAlive(this, [](AdsManager& manager, RewardMiss miss) {
+                                 if (manager.PlayAdsMissAction) manager.PlayAdsMissAction(miss);
                              }));
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "ads/reward_miss.hpp"
 #include "core/singleton.hpp"
 
 class VexaAds;
@@ -10,7 +11,8 @@ class VexaAds;
 // The one door through which the game asks for ads: a splash at start-up, a banner when the
 // play scene starts, a full-screen video after repeated wrong answers, a rewarded video for
 // the offers. Every request returns at once; the ad shows later, when the network has loaded
-// it. A load error is only logged: no request reports that its ad failed to load.
+// it. A load error is only logged, except that a rewarded request may ask to hear of it
+// (its miss action).
 //
 // First asked for in the start-up scene, so it lives on a "(Singleton) AdsManager" object
 // that survives the change to the play scene.
@@ -29,9 +31,13 @@ class AdsManager : public Singleton<AdsManager> {
     // Logs "观看广告", keeps `action` as the completion (replacing the one kept before) and
     // asks for a rewarded video. The completion kept when an event arrives is the one called:
     // true when the reward arrives, false when the video fails while playing; never on a
-    // load error or a close without reward. Always on the main thread, in a later frame, never
-    // from inside this call. `action` may be empty.
+    // load error or a close without reward (see the miss action below). Always on the main thread,
+    // in a later frame, never from inside this call. `action` may be empty.
     void PlayRewardVideoAd(std::function<void(bool)> action);
+    // The same, with `onMiss` kept (replacing the one kept before) for a request that ends
+    // without the reward and without a video error: no video could be loaded, or the viewer
+    // closed it early. Main thread, a later frame. `onMiss` may be empty.
+    void PlayRewardVideoAd(std::function<void(bool)> action, RewardMissAction onMiss);
 
     // True from the moment a rewarded video has loaded until the viewer closes it: while it
     // covers the game.
@@ -42,6 +48,8 @@ class AdsManager : public Singleton<AdsManager> {
 
     // The completion of the most recent PlayRewardVideoAd; may be empty.
     std::function<void(bool)> PlayAdsAction;
+    // The miss action of the most recent PlayRewardVideoAd; may be empty.
+    RewardMissAction PlayAdsMissAction;
 
     // The bridge, none before Init.
     const std::shared_ptr<VexaAds>& vexaAds() const { return _vexaAds; }

@@ -47,7 +47,7 @@ const std::string& VexaRewardAd::AdsRewardId() {
 }
 
 void VexaRewardAd::LoadReward(const std::shared_ptr<VexaAds>& vexaAds,
-                              std::function<void(bool)> callback) {
+                              std::function<void(bool)> callback, RewardMissAction onMiss) {
     if (!vexaAds) return;
     if (vexaAds->rewardAd) {
         vexaAds->rewardAd->Dispose();
@@ -60,19 +60,21 @@ void VexaRewardAd::LoadReward(const std::shared_ptr<VexaAds>& vexaAds,
                                             .SetOrientation(platform::AdOrientation::Vertical)
                                             .Build();
     const platform::AdLoader loader = platform::AdSdk::CreateAdLoader();
-    auto listener = std::make_shared<RewardVideoAdListener>(vexaAds, std::move(callback));
+    auto listener =
+        std::make_shared<RewardVideoAdListener>(vexaAds, std::move(callback), std::move(onMiss));
     loader.LoadRewardVideoAd(request, listener, true);
 }
 
 void VexaRewardAd::ShowReward(const std::shared_ptr<VexaAds>& vexaAds,
-                              std::function<void(bool)> action) {
+                              std::function<void(bool)> action, RewardMissAction onMiss) {
     if (!vexaAds) return;
     if (!vexaAds->rewardAd) {
         platform::LogError("VexaM_Kiln 请先加载广告");
         return;
     }
     platform::RewardVideoAd& ad = *vexaAds->rewardAd;
-    ad.SetInteractionListener(std::make_shared<RewardAdInteractionListener>(vexaAds, action), true);
+    ad.SetInteractionListener(
+        std::make_shared<RewardAdInteractionListener>(vexaAds, action, std::move(onMiss)), true);
     ad.SetAgainInteractionListener(std::make_shared<RewardAgainAdInteractionListener>(vexaAds),
                                    true);
     ad.SetDownloadListener(std::make_shared<AppDownloadListener>(vexaAds), true);
@@ -88,13 +90,15 @@ void VexaRewardAd::LogMediationInfo(const std::shared_ptr<VexaAds>& vexaAds) {
 
 // --- RewardVideoAdListener ---
 
-void VexaRewardAd::RewardVideoAdListener::OnError(int, const std::string& message) {
+void VexaRewardAd::RewardVideoAdListener::OnError(int code, const std::string& message) {
     const bool onMain = AdCallbackLog::OnMainThread(_vexaAds);
+    const LogLevel level = code == NoFillCode ? LogLevel::Warning : LogLevel::Error;
     AdCallbackLog::Write(
         onMain,
         "VexaM_Kiln " + AdCallbackLog::Format("OnRewardError:{0} on main thread:{1}",
                                               {message, AdCallbackLog::Flag(onMain)}),
-        "OnRewardError: " + message, LogLevel::Error, LogLevel::Error);
+        "OnRewardError: " + message, level, level);
+    if (_onMiss) _onMiss(RewardMiss::Unavailable);
 }
 
 void VexaRewardAd::RewardVideoAdListener::OnRewardVideoAdLoad(
@@ -103,7 +107,7 @@ void VexaRewardAd::RewardVideoAdListener::OnRewardVideoAdLoad(
     const std::shared_ptr<VexaAds> vexaAds = _vexaAds.lock();
     if (!vexaAds) return;
     vexaAds->rewardAd = std::move(ad);
-    ShowReward(vexaAds, _action);
+    ShowReward(vexaAds, _action, _onMiss);
 }
 
 void VexaRewardAd::RewardVideoAdListener::OnRewardVideoCached() {
@@ -136,6 +140,7 @@ void VexaRewardAd::RewardAdInteractionListener::OnAdClose() {
         vexaAds->rewardAd->Dispose();
         vexaAds->rewardAd = nullptr;
     }
+    if (!answered_ && _onMiss) _onMiss(RewardMiss::ClosedEarly);
 }
 
 void VexaRewardAd::RewardAdInteractionListener::OnVideoComplete() {
@@ -149,6 +154,7 @@ void VexaRewardAd::RewardAdInteractionListener::OnVideoSkip() {
 void VexaRewardAd::RewardAdInteractionListener::OnVideoError() {
     LogCallback(_vexaAds, "rewardVideoAd error on main thread: {0}", "rewardVideoAd error",
                 LogLevel::Error);
+    answered_ = true;
     if (_action) _action(false);
 }
 
@@ -158,6 +164,7 @@ void VexaRewardAd::RewardAdInteractionListener::OnRewardArrived(
     const std::string text = RewardText("OnRewardArrived verify:", isRewardValid, rewardType,
                                         " extraInfo: ", extraInfo, onMain);
     AdCallbackLog::Write(onMain, "VexaM_Kiln " + text, text);
+    answered_ = true;
     if (_action) _action(true);
 }
 

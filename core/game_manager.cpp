@@ -83,7 +83,7 @@ void GameManager::SkipCurrentLevel() {
 
     UIManager* ui = UIManager::Instance();
     if (!CanAfford(Data::SkipLevelCost)) {
-        if (ui && ui->home_CoinAnimator) ui->home_CoinAnimator->PlayForward();
+        if (ui) ui->ShowNotEnoughCoins(UIManager::Purchase::Skip);
         return;
     }
     SpendCoins(Data::SkipLevelCost);

@@ -47,6 +47,7 @@
 #include "levels/shake_counter.hpp"
 #include "levels/skip_button_tease.hpp"
 #include "levels/sprite_cycle.hpp"
+#include "levels/stand_in.hpp"
 #include "levels/target_item.hpp"
 #include "levels/tip_back_nudge.hpp"
 #include "platform/data/registry.hpp"
@@ -257,5 +258,6 @@ void RegisterLevelComponents() {
         .Field("seconds", &SpriteCycle::seconds)
         .Method("Play", &SpriteCycle::Play)
         .Method("Stop", &SpriteCycle::Stop);
+    Registry::Component<StandIn>("StandIn").Field("realOnes", &StandIn::realOnes);
     Registry::Component<TargetItem>("TargetItem").Field("IsOccupied", &TargetItem::isOccupied);
 }

@@ -2,12 +2,16 @@
 
 #include <string>
 
+#include "audio/sound_list.hpp"
+#include "audio/sound_manager.hpp"
 #include "core/data.hpp"
 #include "core/game_manager.hpp"
 #include "core/level_manager.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/ui_animation.hpp"
 #include "ui/number_in_name.hpp"
+#include "ui/ui_manager.hpp"
 
 namespace {
 
@@ -25,6 +29,7 @@ bool IsUnlocked(int level) {
 void LevelSelectButton::Awake() {
     button = gameObject().GetComponent<platform::Button>();
     if (button) button->onClick.AddListener(this, &LevelSelectButton::OnButtonClick);
+    if (lockedTap) lockedTap->onClick.AddListener(this, &LevelSelectButton::OnLockedTap);
 }
 
 void LevelSelectButton::OnEnable() {
@@ -38,12 +43,21 @@ void LevelSelectButton::UpdateButtonStatus() {
     const bool unlocked = IsUnlocked(levelNumber);
     SetActive(unlockObj, unlocked);
     SetActive(lockObj, !unlocked);
+    SetActive(passedObj, unlocked && IsUnlocked(levelNumber + 1));
+    if (lockedTap) lockedTap->gameObject().SetActive(!unlocked);
     if (button) button->SetInteractable(unlocked);
 }
 
 void LevelSelectButton::OnButtonClick() {
     if (!IsUnlocked(levelNumber)) return;
     if (GameManager* game = GameManager::Instance()) game->OpenLevel(levelNumber);
+}
+
+void LevelSelectButton::OnLockedTap() {
+    if (IsUnlocked(levelNumber)) return;
+    if (lockedShake) lockedShake->PlayForward();
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect(SoundList::error);
+    if (UIManager* ui = UIManager::Instance()) ui->ShowNotice(LockedNotice);
 }
 
 int LevelSelectButton::ExtractLevelNumberFromName() const {

@@ -7,12 +7,15 @@
 namespace platform {
 class Button;
 class Text;
+class UiAnimation;
 }  // namespace platform
 
 // One button of the level select. Its level number is the first number in its object's name
 // ("Level (12)", "12"). Each time it becomes active it shows the level locked or unlocked,
-// marks the current level and is interactable only when unlocked; while it stays active its
-// look is not refreshed. A tap opens an unlocked level.
+// marks the current level and the levels already passed (the next one is unlocked), and is
+// interactable only when unlocked; while it stays active its look is not refreshed. A tap
+// opens an unlocked level; a tap on a locked one (lockedTap) shakes it, plays the "error"
+// sound and says why in the play screen's notice.
 class LevelSelectButton : public platform::Component {
   public:
     platform::Ref<platform::GameObject> lockObj;       // active while locked
@@ -23,6 +26,12 @@ class LevelSelectButton : public platform::Component {
     platform::Ref<platform::Text> levelText;           // shows the level number
     bool isAdUnlock = false;                           // read by nothing
     bool isCoinUnlock = false;                         // read by nothing
+    platform::Ref<platform::GameObject> passedObj;     // active once the next level is open
+    platform::Ref<platform::Button> lockedTap;         // active while locked: takes its taps
+    platform::Ref<platform::UiAnimation> lockedShake;  // played at a tap on a locked level
+
+    // Key of the notice a tap on a locked level shows.
+    static constexpr const char* LockedNotice = "LevelLocked";
 
     // Creation: finds the button on this object and listens to its clicks.
     void Awake() override;
@@ -31,6 +40,8 @@ class LevelSelectButton : public platform::Component {
 
     // Opens the level (GameManager.OpenLevel) if it is unlocked; otherwise nothing.
     void OnButtonClick();
+    // A tap on the locked level: shake, "error" sound, notice. Nothing while unlocked.
+    void OnLockedTap();
 
   private:
     void UpdateButtonStatus();

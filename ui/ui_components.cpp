@@ -17,6 +17,7 @@
 #include "ui/celebration_burst.hpp"
 #include "ui/coin_pool.hpp"
 #include "ui/coin_tween.hpp"
+#include "ui/floating_amount.hpp"
 #include "ui/level_page_controller.hpp"
 #include "ui/level_select_button.hpp"
 #include "ui/level_select_pages.hpp"
@@ -91,6 +92,14 @@ void RegisterUiComponents() {
         .Field("lv23Token", &U::lv23Token)
         .Field("coinPool", &U::coinPool)
         .Field("coinTarget", &U::coinTarget)
+        .Field("notice", &U::notice)
+        .Field("noticeText", &U::noticeText)
+        .Field("noticeArrow", &U::noticeArrow)
+        .Field("coinDelta", &U::coinDelta)
+        .Field("skipPriceAnimator", &U::skipPriceAnimator)
+        .Field("tipPriceAnimator", &U::tipPriceAnimator)
+        .Field("adButtonAnimator", &U::adButtonAnimator)
+        .Field("playButtonLabel", &U::playButtonLabel)
         .Method("ShowHome", &U::ShowHome)
         .Method("ShowSuccess", &U::ShowSuccess)
         .Method("UpdateLevelInfo", &U::UpdateLevelInfo)
@@ -120,7 +129,11 @@ void RegisterUiComponents() {
         .Field("levelText", &LevelSelectButton::levelText)
         .Field("isAdUnlock", &LevelSelectButton::isAdUnlock)
         .Field("isCoinUnlock", &LevelSelectButton::isCoinUnlock)
-        .Method("OnButtonClick", &LevelSelectButton::OnButtonClick);
+        .Field("passedObj", &LevelSelectButton::passedObj)
+        .Field("lockedTap", &LevelSelectButton::lockedTap)
+        .Field("lockedShake", &LevelSelectButton::lockedShake)
+        .Method("OnButtonClick", &LevelSelectButton::OnButtonClick)
+        .Method("OnLockedTap", &LevelSelectButton::OnLockedTap);
     Registry::Component<LevelPageController>("LevelPageController")
         .Field("levelPages", &LevelPageController::levelPages)
         .Method("ShowNextPage", &LevelPageController::ShowNextPage)
@@ -139,6 +152,9 @@ void RegisterUiComponents() {
     Registry::Component<CoinTween>("CoinTween")
         .Field("timer", &CoinTween::timer)
         .Field("index", &CoinTween::index);
+    Registry::Component<FloatingAmount>("FloatingAmount")
+        .Field("riseSeconds", &FloatingAmount::riseSeconds)
+        .Field("riseDistance", &FloatingAmount::riseDistance);
     Registry::Component<SignInManager>("SignInManager");
     Registry::Component<SignInButton>("SignInButton")
         .Field("signedObj", &SignInButton::signedObj)

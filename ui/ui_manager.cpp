@@ -23,6 +23,7 @@
 #include "platform/ui/view.hpp"
 #include "ui/coin_pool.hpp"
 #include "ui/coin_wallet.hpp"
+#include "ui/floating_amount.hpp"
 #include "ui/sign_in_manager.hpp"
 
 namespace {
@@ -125,14 +126,21 @@ void UIManager::PreparePanels() {
 
 void UIManager::OnDestroy() {}
 
+bool UIManager::RewardVideoCovers() {
+    const AdsManager* ads = AdsManager::Instance();
+    return ads && ads->IsRewardVideoOpen();
+}
+
 void UIManager::Update() {
-    if (pendingFlight_) {
-        const AdsManager* ads = AdsManager::Instance();
-        if (!ads || !ads->IsRewardVideoOpen()) {
-            const PendingFlight flight = *pendingFlight_;
-            pendingFlight_.reset();
-            StartCoinFlight(flight.amount, flight.from);
-        }
+    if (pendingFlight_ && !RewardVideoCovers()) {
+        const PendingFlight flight = *pendingFlight_;
+        pendingFlight_.reset();
+        StartCoinFlight(flight.amount, flight.from);
+    }
+    if (pendingNotice_ && !RewardVideoCovers()) {
+        const PendingNotice waiting = *pendingNotice_;
+        pendingNotice_.reset();
+        ShowNotice(waiting.key, waiting.atCoinButton);
     }
     if (world().input().KeyPressedThisFrame("KeyT") && errorPopup) errorPopup->ShowTooltip();
 }
@@ -209,9 +217,24 @@ void UIManager::UpdateLevelInfo(int level) {
         label->SetActive(false);
         label->SetActive(true);
     }
+    UpdatePlayButtonLabel(level);
+}
+
+void UIManager::UpdatePlayButtonLabel(int level) {
+    if (!playButtonLabel) return;
+    if (playLabelKey_.empty()) playLabelKey_ = playButtonLabel->TranslationName();
+    const bool resumes = level > 1 && level < LevelPrefabRegister::LevelCount();
+    playButtonLabel->SetTranslationName(resumes ? ContinueLabel : playLabelKey_);
+    if (platform::GameObject* label = NodeOf(playButtonLabel)) {
+        label->SetActive(false);
+        label->SetActive(true);
+    }
 }
 
 void UIManager::UpdateCoinsInfo() {
+    const int coins = Data::Coins();
+    if (shownCoins_ && *shownCoins_ != coins && coinDelta) coinDelta->Show(coins - *shownCoins_);
+    shownCoins_ = coins;
     SetCoinText(game_CoinText);
     SetCoinText(home_CoinText);
     SetCoinText(checkIn_CoinText);
@@ -292,7 +315,7 @@ void UIManager::OnTipButtonClick(int tipNumber) {
         GameManager* game = GameManager::Instance();
         if (!game) return;
         if (!game->CanAfford(Data::TipsCost)) {
-            if (home_CoinAnimator) home_CoinAnimator->PlayForward();
+            ShowNotEnoughCoins(Purchase::Hint);
             return;
         }
         isGetTip = true;
@@ -308,41 +331,78 @@ void UIManager::OnTipButtonClick(int tipNumber) {
     platform::Invoke(this, VideoDebounceSeconds, [](UIManager& ui) { ui.isClicked = false; });
 }
 
-void UIManager::PlayRewardVideo(void (*onReward)(UIManager&)) {
+void UIManager::ShowNotEnoughCoins(Purchase what) {
+    if (home_CoinAnimator) home_CoinAnimator->PlayForward();
+    const platform::Ref<platform::UiAnimation>& price =
+        what == Purchase::Skip ? skipPriceAnimator : tipPriceAnimator;
+    if (price) price->PlayForward();
+    if (adButtonAnimator) adButtonAnimator->PlayForward();
+    ShowNotice(NotEnoughCoinsNotice, true);
+}
+
+void UIManager::ShowNotice(const std::string& key, bool atCoinButton) {
+    // Said while a rewarded video covers the game, it would be missed (and the tap that
+    // closes the video would hide it): it waits for the close (Update).
+    if (RewardVideoCovers()) {
+        pendingNotice_ = PendingNotice{key, atCoinButton};
+        return;
+    }
+    SetActive(noticeArrow.get(), atCoinButton);
+    if (noticeText) noticeText->SetTranslationName(key);
+    if (notice) notice->ShowTooltip();
+}
+
+void UIManager::PlayRewardVideo(void (*onReward)(UIManager&), const char* closedEarlyNotice) {
     AdsManager* ads = AdsManager::Instance();
     if (!ads) return;
-    // One payment per video: a network that reports the reward twice pays once.
+    // One payment per video: a network that reports the reward twice pays once, and a video
+    // error after the reward is no failure for the player.
     auto paid = std::make_shared<bool>(false);
     ads->PlayRewardVideoAd(
-        platform::WhileAlive(this, [paid, onReward](UIManager& ui, bool rewarded) {
-            if (!rewarded || *paid) return;
-            *paid = true;
-            onReward(ui);
+        platform::WhileAlive(this,
+                             [paid, onReward](UIManager& ui, bool rewarded) {
+                                 if (*paid) return;
+                                 if (!rewarded) {
+                                     ui.ShowNotice(VideoFailedNotice);
+                                     return;
+                                 }
+                                 *paid = true;
+                                 onReward(ui);
+                             }),
+        platform::WhileAlive(this, [paid, closedEarlyNotice](UIManager& ui, RewardMiss miss) {
+            if (*paid) return;
+            ui.ShowNotice(miss == RewardMiss::Unavailable ? NoVideoNotice : closedEarlyNotice);
         }));
 }
 
 void UIManager::ShowAdRewardTips() {
-    PlayRewardVideo([](UIManager& ui) {
-        ui.currentRewardAdType = RewardAdType::Tip;
-        platform::Invoke(&ui, TipRevealDelay, [](UIManager& self) { self.ShowTips(2); });
-    });
+    PlayRewardVideo(
+        [](UIManager& ui) {
+            ui.currentRewardAdType = RewardAdType::Tip;
+            platform::Invoke(&ui, TipRevealDelay, [](UIManager& self) { self.ShowTips(2); });
+        },
+        WatchToEndHintNotice);
 }
 
 void UIManager::ShowAdRewardCurrency() {
-    PlayRewardVideo([](UIManager& ui) {
-        ui.currentRewardAdType = RewardAdType::Currency;
-        ui.HandleRewardAdClosed();
-    });
+    PlayRewardVideo(
+        [](UIManager& ui) {
+            ui.currentRewardAdType = RewardAdType::Currency;
+            ui.HandleRewardAdClosed();
+        },
+        WatchToEndCoinsNotice);
 }
 
 void UIManager::ShowAdRewardRemedy() {
     if (isClicked) return;
     isClicked = true;
     platform::Invoke(this, VideoDebounceSeconds, [](UIManager& ui) { ui.isClicked = false; });
-    PlayRewardVideo([](UIManager& ui) {
-        ui.currentRewardAdType = RewardAdType::Remedy;
-        ui.HandleRewardAdClosed();
-    });
+    PlayRewardVideo(
+        [](UIManager& ui) {
+            ui.currentRewardAdType = RewardAdType::Remedy;
+            ui.HandleRewardAdClosed();
+        },
+        WatchToEndRewardNotice);
 }
 
 void UIManager::HandleRewardAdClosed() {
@@ -365,8 +425,7 @@ void UIManager::HandleRewardAdClosed() {
 void UIManager::ShowCoinFlight(int amount, platform::Vec3 from) {
     // A reward arrives while its video still covers the screen: the player would miss the
     // flight, so it starts once the video has closed (Update).
-    const AdsManager* ads = AdsManager::Instance();
-    if (ads && ads->IsRewardVideoOpen()) {
+    if (RewardVideoCovers()) {
         pendingFlight_ = PendingFlight{amount, from};
         return;
     }

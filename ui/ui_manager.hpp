@@ -24,6 +24,7 @@ class View;
 }  // namespace platform
 
 class CoinPool;
+class FloatingAmount;
 
 // The play screen: references to its views, buttons and labels (all supplied by the play
 // scene), the button bindings to the game flow, and the operations that switch between home
@@ -39,6 +40,16 @@ class UIManager : public Singleton<UIManager> {
   public:
     // Kinds of rewarded video: which one is being paid.
     enum class RewardAdType : int { Currency = 0, Tip = 1, Remedy = 2, Error = 3 };
+    // What the player tried to pay for.
+    enum class Purchase { Skip, Hint };
+
+    // Keys of the messages of the notice bubble.
+    static constexpr const char* NotEnoughCoinsNotice = "NotEnoughCoins";
+    static constexpr const char* NoVideoNotice = "NoVideoNow";
+    static constexpr const char* VideoFailedNotice = "VideoFailed";
+    static constexpr const char* WatchToEndHintNotice = "WatchToEndHint";
+    static constexpr const char* WatchToEndCoinsNotice = "WatchToEndCoins";
+    static constexpr const char* WatchToEndRewardNotice = "WatchToEndReward";
 
     // Seconds of real time between a home/play switch and the bars coming back with the
     // buttons of the new mode.
@@ -54,6 +65,9 @@ class UIManager : public Singleton<UIManager> {
     // The success view's next button reads this key when what follows is the closing page,
     // not another riddle.
     static constexpr const char* FinishLabel = "Finish";
+    // The play button's key while it resumes a level past the first ("Continue · Level N",
+    // with the level label's token).
+    static constexpr const char* ContinueLabel = "ContinueLevel";
 
     // --- Scene references, in the scene's order ---
     platform::Ref<platform::Button> playButton;         // click: GameManager.StartGame
@@ -115,6 +129,21 @@ class UIManager : public Singleton<UIManager> {
     // them the labels change at once.
     platform::Ref<CoinPool> coinPool;
     platform::Ref<platform::GameObject> coinTarget;
+    // Short messages for the player (not enough coins, no video): the bubble's trigger and
+    // its label, whose key each message sets.
+    platform::Ref<platform::TooltipTrigger> notice;
+    platform::Ref<platform::LocalizedText> noticeText;
+    // The bubble's pointer at the coin button, shown with the not-enough-coins message only.
+    platform::Ref<platform::GameObject> noticeArrow;
+    // "+40" / "−25" rising at the coin counter whenever the balance on show changes.
+    platform::Ref<FloatingAmount> coinDelta;
+    // Played when a price cannot be paid: the skip price, the hint-1 price, and the coin
+    // button offering a video instead.
+    platform::Ref<platform::UiAnimation> skipPriceAnimator;
+    platform::Ref<platform::UiAnimation> tipPriceAnimator;
+    platform::Ref<platform::UiAnimation> adButtonAnimator;
+    // The play button's label: its scene key, or ContinueLabel while it resumes a level.
+    platform::Ref<platform::LocalizedText> playButtonLabel;
 
     // --- State set by code ---
     RewardAdType currentRewardAdType = RewardAdType::Currency;
@@ -141,9 +170,11 @@ class UIManager : public Singleton<UIManager> {
     // button FinishLabel when the closing page is next, its own key otherwise.
     void ShowSuccess(bool isShow);
     // Shows `level` in the level label; for the closing page (the last registered level)
-    // the label reads ClosingPageLabel instead.
+    // the label reads ClosingPageLabel instead. The play button then offers to continue
+    // `level` when it is past the first and not the closing page.
     void UpdateLevelInfo(int level);
-    // Shows Data.Coins in the three coin labels; turns the skip price red below
+    // Shows Data.Coins in the three coin labels (and the change since the balance last shown
+    // rising at the counter, coinDelta); turns the skip price red below
     // Data::SkipLevelCost and the hint price red below Data::TipsCost (white otherwise),
     // over PriceColorSeconds.
     void UpdateCoinsInfo();
@@ -186,6 +217,14 @@ class UIManager : public Singleton<UIManager> {
     // While a rewarded video covers the game the flight waits for it to close.
     void ShowCoinFlight(int amount, platform::Vec3 from);
 
+    // The price of `what` cannot be paid: the coin counter's attention animation, the price
+    // shakes, the coin button pulses and the notice offers the coin video.
+    void ShowNotEnoughCoins(Purchase what);
+    // Shows the notice bubble with the translation of `key` (replacing a message on show),
+    // pointing at the coin button when `atCoinButton`; while a rewarded video covers the game,
+    // once it has closed.
+    void ShowNotice(const std::string& key, bool atCoinButton = false);
+
     // The level-select arrows: the next or previous page, with the pages' animations. Past
     // either end the "error" sound plays and nothing changes.
     void OnRightButtonClick();
@@ -210,11 +249,15 @@ class UIManager : public Singleton<UIManager> {
     void EnableRewardedAdButton();
     void DisableRewardedAdButton();
     // Asks for a rewarded video whose reward runs `onReward` once, however many times the
-    // network reports it; a failed video does nothing.
-    void PlayRewardVideo(void (*onReward)(UIManager&));
+    // network reports it. A video that brings no reward pays nothing and tells the player
+    // why: none to show now, it failed, or (`closedEarlyNotice`) it was closed before the end.
+    void PlayRewardVideo(void (*onReward)(UIManager&), const char* closedEarlyNotice);
     // Shows page selectViewIndex of the level select and hides the others.
     void ShowSelectedPage();
     void StartCoinFlight(int amount, platform::Vec3 from);
+    void UpdatePlayButtonLabel(int level);
+    // True while a rewarded video covers the game.
+    static bool RewardVideoCovers();
 
     // A coin flight waiting for the rewarded video over the game to close.
     struct PendingFlight {
@@ -229,4 +272,13 @@ class UIManager : public Singleton<UIManager> {
     std::string levelLabelKey_;
     // The next button's own key, kept from the scene the first time it changes.
     std::string nextLabelKey_;
+    std::string playLabelKey_;  // the play button's own key, kept from the scene
+    // The balance the coin labels show, once they have shown one.
+    std::optional<int> shownCoins_;
+    // A notice waiting for the rewarded video over the game to close.
+    struct PendingNotice {
+        std::string key;
+        bool atCoinButton = false;
+    };
+    std::optional<PendingNotice> pendingNotice_;
 };

@@ -72,18 +72,59 @@ TEST_F(RewardTest, ListenersWithoutACompletionOnlyLog) {
     EXPECT_EQ(log.Texts().size(), 4u);
 }
 
-TEST_F(RewardTest, LoadErrorWritesTwoErrorLinesAndNoCompletion) {
-    script().rewardLoad = platform::DemoLoadResult::NoFill;
-    Calls calls;
-    ads->PlayRewardVideoAd(Recorder(calls));
-    RunFor(script().loadSeconds + 0.1);
-    const std::string message = "demo: no ad to fill this slot";
-    EXPECT_EQ(log.Lines(),
-              (std::vector<platform::LogLine>{
-                  {LogLevel::Info, "观看广告"},
-                  {LogLevel::Error, "VexaM_Kiln OnRewardError:" + message + " on main thread:True"},
-                  {LogLevel::Error, "OnRewardError: " + message}}));
-    EXPECT_TRUE(calls.results.empty());
+TEST_F(RewardTest, LoadErrorWritesTwoLinesNoCompletionAndOneMiss) {
+    // "No fill" is the network's everyday answer: a warning; a failed request is an error.
+    const struct {
+        platform::DemoLoadResult load;
+        std::string message;
+        LogLevel level;
+    } cases[] = {
+        {platform::DemoLoadResult::NoFill, "demo: no ad to fill this slot", LogLevel::Warning},
+        {platform::DemoLoadResult::Error, "demo: the ad request failed", LogLevel::Error},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        script().rewardLoad = c.load;
+        log.Clear();
+        Calls calls;
+        std::vector<RewardMiss> misses;
+        ads->PlayRewardVideoAd(Recorder(calls), [&](RewardMiss miss) { misses.push_back(miss); });
+        RunFor(script().loadSeconds + 0.1);
+        EXPECT_EQ(log.Lines(),
+                  (std::vector<platform::LogLine>{
+                      {LogLevel::Info, "观看广告"},
+                      {c.level, "VexaM_Kiln OnRewardError:" + c.message + " on main thread:True"},
+                      {c.level, "OnRewardError: " + c.message}}));
+        EXPECT_TRUE(calls.results.empty());
+        EXPECT_EQ(misses, std::vector<RewardMiss>{RewardMiss::Unavailable});
+    }
+}
+
+TEST_F(RewardTest, CloseIsAMissOnlyWhenNeitherRewardNorVideoErrorCameBefore) {
+    const struct {
+        const char* name;
+        bool reward;
+        bool videoError;
+        bool miss;
+    } cases[] = {
+        {"closed early", false, false, true},
+        {"rewarded", true, false, false},
+        {"video error", false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int misses = 0;
+        VexaRewardAd::RewardAdInteractionListener listener(
+            bridge(), [](bool) {},
+            [&](RewardMiss miss) {
+                EXPECT_EQ(miss, RewardMiss::ClosedEarly);
+                ++misses;
+            });
+        if (c.reward) listener.OnRewardArrived(true, 0, nullptr);
+        if (c.videoError) listener.OnVideoError();
+        listener.OnAdClose();
+        EXPECT_EQ(misses, c.miss ? 1 : 0);
+    }
 }
 
 TEST_F(RewardTest, PlayAgainAnswerAlwaysAllowsAndNamesTheCount) {

@@ -12,6 +12,7 @@
 #include "platform/data/template_cache.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/ui_animation.hpp"
 #include "platform/ui/view.hpp"
 #include "tests/core/play_screen_fixture.hpp"
 #include "tests/support/reward_scene_fixture.hpp"
@@ -128,6 +129,44 @@ TEST_F(LevelSelectTest, TappingAnUnlockedLevelOpensItAndALockedOneDoesNothing) {
     EXPECT_EQ(Data::LevelIndex(), 4);
     EXPECT_FALSE(ui->levelView->IsVisible());
     EXPECT_TRUE(ui->playView->IsVisible());
+}
+
+TEST_F(LevelSelectTest, PassedCurrentOpenAndLockedLevelsEachLookTheirOwn) {
+    // Levels 1 to 4 reached, level 2 replayed: 1 to 3 are passed (the next one is open).
+    for (int n = 1; n <= 4; ++n) Data::SetLevelUnlock(n, true);
+    Data::SetLevelIndex(2);
+    Reopen();
+    const struct {
+        int level;
+        bool passed, current, locked;
+    } cases[] = {
+        {1, true, false, false},  {2, true, true, false},  {3, true, false, false},
+        {4, false, false, false}, {5, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        LevelSelectButton* button = ButtonOf(c.level);
+        EXPECT_EQ(Active(button->passedObj), c.passed);
+        EXPECT_EQ(Active(button->currentState), c.current);
+        EXPECT_EQ(Active(button->lockObj), c.locked);
+        // Only a locked level takes taps on its cover.
+        EXPECT_EQ(button->lockedTap->gameObject().activeSelf(), c.locked);
+    }
+}
+
+TEST_F(LevelSelectTest, ATapOnALockedLevelShakesItAndPlaysTheErrorSoundOnly) {
+    LevelSelectButton* locked = ButtonOf(5);
+    locked->lockedTap->Click();
+    EXPECT_TRUE(locked->lockedShake->IsPlaying());
+    EXPECT_EQ(OneShots("error"), 1);
+    RunFor(1.0);
+    EXPECT_EQ(CurrentNumber(), 0);
+    EXPECT_TRUE(ui->levelView->IsVisible());
+    // Unlocked since: the cover has gone, and a stray call does nothing.
+    Data::SetLevelUnlock(5, true);
+    Reopen();
+    locked->OnLockedTap();
+    EXPECT_EQ(OneShots("error"), 1);
 }
 
 TEST_F(LevelSelectTest, ArrowsPageWithTheViewsAndPlayTheErrorSoundPastEitherEnd) {

@@ -9,10 +9,12 @@
 #include "platform/i18n/localized_text.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/tooltip_trigger.hpp"
 #include "platform/ui/ui_animation.hpp"
 #include "platform/ui/view.hpp"
 #include "tests/support/reward_scene_fixture.hpp"
 #include "ui/coin_pool.hpp"
+#include "ui/floating_amount.hpp"
 #include "ui/sign_in_manager.hpp"
 
 namespace {
@@ -40,6 +42,15 @@ class UIManagerOffersTest : public RewardSceneFixture {
     bool Red(const platform::Ref<platform::Text>& label) const {
         return label->color == platform::Color{1, 0, 0, 1};
     }
+    // The notice bubble's message on show, or "" when none shows.
+    std::string Notice() const {
+        return ui->notice->IsTooltipShown() ? ui->noticeText->TranslationName() : "";
+    }
+    // The coin change rising at the counter, or "" when none.
+    std::string CoinDelta() const {
+        if (!ui->coinDelta->gameObject().activeSelf()) return "";
+        return ui->coinDelta->gameObject().GetComponent<platform::Text>()->text;
+    }
 };
 
 struct HintOneCase {
@@ -61,6 +72,12 @@ TEST_P(HintOneTest, IsBoughtOnlyWithEnoughCoinsAndOnlyOnce) {
     EXPECT_EQ(ui->isGetTip, c.bought);
     EXPECT_EQ(ui->tipButton1->interactable, !c.bought);
     EXPECT_EQ(ui->home_CoinAnimator->IsPlaying(), !c.bought);
+    // Too poor: the price shakes, the coin button pulses and the notice offers its video.
+    EXPECT_EQ(ui->tipPriceAnimator->IsPlaying(), !c.bought);
+    EXPECT_EQ(ui->adButtonAnimator->IsPlaying(), !c.bought);
+    EXPECT_FALSE(ui->skipPriceAnimator->IsPlaying());
+    EXPECT_EQ(Notice(), c.bought ? "" : UIManager::NotEnoughCoinsNotice);
+    EXPECT_EQ(CoinDelta(), c.bought ? "\u221225" : "");
     EXPECT_EQ(ui->game_CoinText->text, std::to_string(c.coinsAfter));
     // Both prices are red once the balance is below them.
     EXPECT_TRUE(Red(ui->skipButtonText));
@@ -106,6 +123,7 @@ struct CoinVideoCase {
     const char* name;
     void (*script)(platform::DemoAdScript&);
     int paid;
+    const char* notice;  // what the player is told when nothing is paid
 };
 
 class CoinVideoTest : public UIManagerOffersTest,
@@ -121,6 +139,11 @@ TEST_P(CoinVideoTest, PaysFortyOnceAndTheLabelsChangeWhenTheCoinsArrive) {
     EXPECT_EQ(Count(kVideoAsked), 1);
     RunFor(script().loadSeconds + script().videoSeconds + 0.1);
     EXPECT_EQ(Data::Coins(), 10 + c.paid);
+    if (c.paid == 0 && BoundsOf("DemoAdCloseButton")) {
+        TapAt(BoundsOf("DemoAdCloseButton")->Center());
+        RunFor(0.2);
+    }
+    EXPECT_EQ(Notice(), c.notice);
     if (c.paid > 0) {
         // The flight waits for the video's end card to close; the counter changes with the
         // last coin.
@@ -133,7 +156,9 @@ TEST_P(CoinVideoTest, PaysFortyOnceAndTheLabelsChangeWhenTheCoinsArrive) {
         Step();
         EXPECT_EQ(ui->coinPool->getcoin, 40);
         EXPECT_EQ(ui->home_CoinText->text, "10");
+        EXPECT_EQ(CoinDelta(), "");
         RunFor(1.1);
+        EXPECT_EQ(CoinDelta(), "+40");
     }
     EXPECT_EQ(ui->home_CoinText->text, std::to_string(10 + c.paid));
     EXPECT_EQ(ui->checkIn_CoinText->text, std::to_string(10 + c.paid));
@@ -144,11 +169,17 @@ TEST_P(CoinVideoTest, PaysFortyOnceAndTheLabelsChangeWhenTheCoinsArrive) {
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, CoinVideoTest,
     ::testing::Values(
-        CoinVideoCase{"Rewarded", [](platform::DemoAdScript&) {}, 40},
-        CoinVideoCase{"ReportedTwice", [](platform::DemoAdScript& s) { s.rewardReports = 2; }, 40},
-        CoinVideoCase{"Failed", [](platform::DemoAdScript& s) { s.rewardVideoError = true; }, 0},
+        CoinVideoCase{"Rewarded", [](platform::DemoAdScript&) {}, 40, ""},
+        CoinVideoCase{"ReportedTwice", [](platform::DemoAdScript& s) { s.rewardReports = 2; }, 40,
+                      ""},
+        CoinVideoCase{"Failed", [](platform::DemoAdScript& s) { s.rewardVideoError = true; }, 0,
+                      UIManager::VideoFailedNotice},
         CoinVideoCase{"ClosedEarly", [](platform::DemoAdScript& s) { s.closeBeforeReward = true; },
-                      0}),
+                      0, UIManager::WatchToEndCoinsNotice},
+        CoinVideoCase{
+            "NoFill",
+            [](platform::DemoAdScript& s) { s.rewardLoad = platform::DemoLoadResult::NoFill; }, 0,
+            UIManager::NoVideoNotice}),
     [](const ::testing::TestParamInfo<CoinVideoCase>& info) { return info.param.name; });
 
 TEST_F(UIManagerOffersTest, TheCoinButtonPairCanBeTakenOffAndPutBack) {
@@ -209,6 +240,39 @@ TEST_F(UIManagerOffersTest,
     EXPECT_EQ(ui->currentRewardAdType, UIManager::RewardAdType::Remedy);
     EXPECT_EQ(Data::Coins(), 40);
     EXPECT_FALSE(Data::GetSignIn(3));
+}
+
+TEST_F(UIManagerOffersTest, AHintVideoClosedEarlySaysToWatchToTheEndAndUnlocksNothing) {
+    script().closeBeforeReward = true;
+    Open(30);
+    ui->tipButton2->Click();
+    RunFor(script().loadSeconds + script().videoSeconds + 0.1);
+    if (BoundsOf("DemoAdCloseButton")) TapAt(BoundsOf("DemoAdCloseButton")->Center());
+    RunFor(0.2);
+    EXPECT_EQ(Notice(), UIManager::WatchToEndHintNotice);
+    EXPECT_FALSE(HintShown(2));
+    EXPECT_TRUE(ui->tipButton2->interactable);
+}
+
+TEST_F(UIManagerOffersTest, ThePlayButtonOffersToContinueALevelPastTheFirst) {
+    Data::SetLevelIndex(5);
+    Data::SetLevelUnlock(5, true);
+    Load();
+    const auto label = [&] {
+        return ui->playButtonLabel->gameObject().GetComponent<platform::Text>()->text;
+    };
+    EXPECT_EQ(ui->playButtonLabel->TranslationName(), UIManager::ContinueLabel);
+    EXPECT_NE(label().find('5'), std::string::npos) << label();
+    // Solving the level moves the offer on.
+    game->CompleteLevel();
+    EXPECT_NE(label().find('6'), std::string::npos) << label();
+    // The first level and the closing page are plain play.
+    const std::string play = "Play";
+    for (const int level : {1, LevelPrefabRegister::LevelCount()}) {
+        SCOPED_TRACE(level);
+        ui->UpdateLevelInfo(level);
+        EXPECT_EQ(ui->playButtonLabel->TranslationName(), play);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,195 @@
+// What the player is told around the coins, as a player meets it on a phone with real taps:
+// a price that cannot be paid shakes and a bubble at the coin button offers its video; a
+// rewarded video that cannot be had, fails or is closed early says so; every change of the
+// balance rises as "+40" / "−25" at the counter, whose coin button shows what it pays; the
+// level select shows passed levels and answers a tap on a locked one; the home button offers
+// to continue. In both languages; screenshots go to test-artifacts/.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import {
+  assertNoErrors, findOne, frames, noErrors, phonePage, playThroughSplash, screenshot,
+  sharedBrowser, shown, tap, until, watchRewardVideo,
+} from './support/harness.mjs';
+
+const shared = sharedBrowser({ before, after });
+const LOCALES = [['zh-CN', /金币/, /视频/, /继续/], ['en-US', /coins/, /video/, /Continue/]];
+
+// The notice bubble's text once it shows.
+const notice = async (page) => {
+  await until(page, () => game.find('Notice/Bubble').some((o) => o.active));
+  await frames(page, 20);
+  return (await findOne(page, 'Notice/Bubble/Text')).text;
+};
+// True when `query` leaves its place within a few frames (a shake).
+async function moves(page, query) {
+  const rest = (await findOne(page, query)).rect;
+  for (let i = 0; i < 12; i++) {
+    await frames(page, 1);
+    const { rect } = await findOne(page, query);
+    if (Math.abs(rect.x - rest.x) > 0.5) return true;
+  }
+  return false;
+}
+const noticeGone = (page) => until(page, () => game.find('Notice/Bubble').every((o) => !o.active), null, 8000);
+
+async function openLevelOne(page) {
+  await tap(page, 'HomeView/PlayButton');
+  await shown(page, 'Level1/Box');
+  await frames(page, 40);
+}
+
+test('a price that cannot be paid shakes and the coin button offers its video', async () => {
+  for (const [locale, coinWord] of LOCALES) {
+    const { context, page, problems } = await phonePage(shared.browser, { locale });
+    await playThroughSplash(page, shared.url, { prefs: { Coins: 20 } });
+    // The coin button says what it pays.
+    assert.equal((await shown(page, 'TopBar/CoinChip/AdSlot/AdButton/Reward/Text')).text, '+40');
+    await openLevelOne(page);
+
+    await tap(page, 'BottomBar/SkipButton');
+    assert.ok(await moves(page, 'BottomBar/SkipButton/PriceTag'), 'the skip price shakes');
+    assert.match(await notice(page), coinWord);
+    assert.match(await notice(page), /40/);
+    assert.equal((await findOne(page, 'Notice/Bubble/Arrow')).active, true, 'it points at the +');
+    await screenshot(page, `notice-skip-poor-${locale}.png`);
+    // Nothing is charged, the level stays.
+    assert.equal(await page.evaluate(() => game.prefs().Coins), 20);
+    assert.equal(await page.evaluate(() => game.prefs().LevelIndex ?? 1), 1);
+    // The bubble sits under the coin button, inside the screen.
+    const bubble = await findOne(page, 'Notice/Bubble');
+    const plus = await findOne(page, 'TopBar/CoinChip/AdSlot/AdButton');
+    const { width } = page.viewportSize();
+    assert.ok(bubble.rect.y >= plus.rect.y + plus.rect.h / 2, 'below the coin button');
+    assert.ok(bubble.rect.x >= 0 && bubble.rect.x + bubble.rect.w <= width, 'inside the screen');
+    await noticeGone(page);
+
+    // Hint 1 with 20 coins: the same answer.
+    await tap(page, 'BottomBar/HintSlot/TooltipButton');
+    await shown(page, 'TipsContainer/Panel/TipButton1');
+    await frames(page, 30);
+    await tap(page, 'TipsContainer/Panel/TipButton1');
+    assert.match(await notice(page), coinWord);
+    await screenshot(page, `notice-hint-poor-${locale}.png`);
+    assert.equal(await page.evaluate(() => game.prefs().Coins), 20);
+    await assertNoErrors(page, problems);
+    await context.close();
+  }
+});
+
+test('coin changes rise at the counter', async () => {
+  const { context, page, problems } = await phonePage(shared.browser, { locale: 'en-US' });
+  await playThroughSplash(page, shared.url, { prefs: { Coins: 30 } });
+  await tap(page, 'TopBar/CoinChip/AdSlot/AdButton');
+  await watchRewardVideo(page, () => game.prefs().Coins === 70);
+  const gain = await until(page, () => {
+    const d = game.find('Canvas/CoinDelta')[0];
+    return d && d.active && d.text;
+  }, null, 4000);
+  assert.equal(gain, '+40');
+  await screenshot(page, 'coin-delta-gain-en-US.png');
+  await until(page, () => !game.find('Canvas/CoinDelta')[0].active, null, 4000);
+
+  await openLevelOne(page);
+  await tap(page, 'BottomBar/HintSlot/TooltipButton');
+  await shown(page, 'TipsContainer/Panel/TipButton1');
+  await frames(page, 30);
+  await tap(page, 'TipsContainer/Panel/TipButton1');
+  const loss = await until(page, () => {
+    const d = game.find('Canvas/CoinDelta')[0];
+    return d && d.active && d.text;
+  }, null, 4000);
+  assert.equal(loss, '\u221225');
+  await assertNoErrors(page, problems);
+  await context.close();
+});
+
+test('a rewarded video that cannot be had or is closed early says so', async () => {
+  for (const [locale, , videoWord] of LOCALES) {
+    // No video to fill: a warning in the log, no error, and the player is told.
+    {
+      const { context, page, problems } = await phonePage(shared.browser, { locale });
+      await playThroughSplash(page, shared.url, { ads: 'fast,nofill:reward', prefs: { Coins: 30 } });
+      await tap(page, 'TopBar/CoinChip/AdSlot/AdButton');
+      assert.match(await notice(page), videoWord);
+      await screenshot(page, `notice-nofill-${locale}.png`);
+      await noErrors(page, problems);
+      const warnings = await page.evaluate(() => game.log().filter((l) => l.level === 'warning').map((l) => l.text));
+      assert.ok(warnings.some((t) => t.startsWith('OnRewardError: ')), JSON.stringify(warnings));
+      assert.equal(await page.evaluate(() => game.prefs().Coins), 30);
+      await context.close();
+    }
+    // Closed halfway through hint 2's video: watch to the end.
+    {
+      const { context, page, problems } = await phonePage(shared.browser, { locale });
+      await playThroughSplash(page, shared.url, { ads: 'fast,reward:close', prefs: { Coins: 30 } });
+      await openLevelOne(page);
+      await tap(page, 'BottomBar/HintSlot/TooltipButton');
+      await shown(page, 'TipsContainer/Panel/TipButton2');
+      await frames(page, 30);
+      await tap(page, 'TipsContainer/Panel/TipButton2');
+      await shown(page, 'DemoRewardVideoAd');
+      await until(page, () => game.find('DemoRewardVideoAd').every((o) => !o.active), null, 15000);
+      assert.match(await notice(page), videoWord);
+      await screenshot(page, `notice-closed-early-${locale}.png`);
+      assert.equal((await findOne(page, 'Panel/TipText2')).active, false);
+      await assertNoErrors(page, problems);
+      await context.close();
+    }
+  }
+});
+
+test('the level select shows passed levels and answers a tap on a locked one', async () => {
+  for (const [locale, , , continueWord] of LOCALES) {
+    const { context, page, problems } = await phonePage(shared.browser, { locale });
+    await playThroughSplash(page, shared.url, {
+      prefs: { LevelIndex: 3, LevelUnlock2: 1, LevelUnlock3: 1 },
+    });
+    const play = await shown(page, 'HomeView/PlayButton/Label');
+    assert.match(play.text, continueWord);
+    assert.match(play.text, /3/);
+    await screenshot(page, `home-continue-${locale}.png`);
+
+    await tap(page, 'HomeView/LevelSelectButton');
+    await shown(page, 'Level (1)/Passed');
+    const passed = await page.evaluate(() => [1, 2, 3, 4].map(
+      (n) => game.find(`Level (${n})/Passed`).some((o) => o.active)));
+    assert.deepEqual(passed, [true, true, false, false]);
+    await tap(page, 'Level (5)');
+    assert.ok(await moves(page, 'Level (5)'), 'the locked level shakes');
+    assert.ok((await notice(page)).length > 5);
+    assert.equal((await findOne(page, 'Notice/Bubble/Arrow')).active, false);
+    await screenshot(page, `level-select-locked-tap-${locale}.png`);
+    assert.equal(await page.evaluate(() => game.find('Canvas/LevelSelectView')[0].active), true);
+    await assertNoErrors(page, problems);
+    await context.close();
+  }
+});
+
+test("level 1's title reads from the first frame and the hint panel leaves it readable", async () => {
+  for (const [locale, title] of [['zh-CN', /盒子/], ['en-US', /box/]]) {
+    const { context, page, problems } = await phonePage(shared.browser, { locale });
+    await playThroughSplash(page, shared.url);
+    await tap(page, 'HomeView/PlayButton');
+    await shown(page, 'Level1/Box');
+    // Long before the draggable title comes (2 s after the level), its words are there.
+    const standIn = await shown(page, 'Level1/TitleStandIn');
+    assert.match(standIn.text, title);
+    await screenshot(page, `level1-title-early-${locale}.png`);
+    const real = locale === 'zh-CN' ? 'Level1/TitleCN' : 'Level1/TitleEN';
+    await shown(page, real);
+    await frames(page, 2);
+    assert.equal((await findOne(page, 'Level1/TitleStandIn')).active, false);
+
+    // The open hint panel stays below the title.
+    await tap(page, 'BottomBar/HintSlot/TooltipButton');
+    const panel = await shown(page, 'TipsContainer/Panel');
+    await frames(page, 30);
+    const titleRect = (await findOne(page, real)).rect;
+    const panelRect = (await findOne(page, 'TipsContainer/Panel')).rect;
+    assert.ok(panelRect.y >= titleRect.y + titleRect.h - 1,
+      `title ${JSON.stringify(titleRect)} panel ${JSON.stringify(panelRect ?? panel.rect)}`);
+    await screenshot(page, `hint-panel-under-title-${locale}.png`);
+    await assertNoErrors(page, problems);
+    await context.close();
+  }
+});
