@@ -18,6 +18,7 @@
 #include "ui/coin_pool.hpp"
 #include "ui/coin_tween.hpp"
 #include "ui/floating_amount.hpp"
+#include "ui/language_button.hpp"
 #include "ui/level_page_controller.hpp"
 #include "ui/level_select_button.hpp"
 #include "ui/level_select_pages.hpp"
@@ -155,6 +156,9 @@ void RegisterUiComponents() {
     Registry::Component<FloatingAmount>("FloatingAmount")
         .Field("riseSeconds", &FloatingAmount::riseSeconds)
         .Field("riseDistance", &FloatingAmount::riseDistance);
+    Registry::Component<LanguageButton>("LanguageButton")
+        .Field("language", &LanguageButton::language)
+        .Field("label", &LanguageButton::label);
     Registry::Component<SignInManager>("SignInManager");
     Registry::Component<SignInButton>("SignInButton")
         .Field("signedObj", &SignInButton::signedObj)

@@ -6,7 +6,9 @@
 #include "core/data.hpp"
 #include "core/level_prefab_register.hpp"
 #include "platform/engine/color.hpp"
+#include "platform/i18n/localization.hpp"
 #include "platform/i18n/localized_text.hpp"
+#include "platform/prefs/preference_store.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/tooltip_trigger.hpp"
@@ -15,6 +17,7 @@
 #include "tests/support/reward_scene_fixture.hpp"
 #include "ui/coin_pool.hpp"
 #include "ui/floating_amount.hpp"
+#include "ui/language_button.hpp"
 #include "ui/sign_in_manager.hpp"
 
 namespace {
@@ -272,6 +275,38 @@ TEST_F(UIManagerOffersTest, ThePlayButtonOffersToContinueALevelPastTheFirst) {
         SCOPED_TRACE(level);
         ui->UpdateLevelInfo(level);
         EXPECT_EQ(ui->playButtonLabel->TranslationName(), play);
+    }
+}
+
+TEST_F(UIManagerOffersTest, TheSettingsLanguageButtonsSwitchEveryTextAtOnceAndKeepTheChoice) {
+    Load();
+    ui->settingView->ShowInstantly();
+    Step();
+    auto* localization = platform::Localization::Find(*world);
+    ASSERT_NE(localization, nullptr);
+    const auto button = [&](const char* name) {
+        platform::GameObject* object =
+            world->Find(std::string("Canvas/SettingsView/Panel/LanguageRow/") + name);
+        return object ? object->GetComponent<LanguageButton>() : nullptr;
+    };
+    ASSERT_TRUE(button("Chinese") && button("English"));
+    const auto playText = [&] {
+        return ui->playButtonLabel->gameObject().GetComponent<platform::Text>()->text;
+    };
+    const struct {
+        const char* tap;
+        const char* play;
+    } cases[] = {{"Chinese", "开始游戏"}, {"English", "Play"}, {"Chinese", "开始游戏"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tap);
+        button(c.tap)->gameObject().GetComponent<platform::Button>()->Click();
+        Step();
+        EXPECT_EQ(localization->CurrentLanguage(), c.tap);
+        EXPECT_EQ(platform::Preferences().GetString("Language", ""), c.tap);
+        EXPECT_EQ(playText(), c.play);
+        // Exactly the current language's button looks chosen.
+        EXPECT_TRUE(button(c.tap)->IsChosen());
+        EXPECT_NE(button("Chinese")->IsChosen(), button("English")->IsChosen());
     }
 }
 

@@ -307,7 +307,7 @@ test('the game fits inside the safe area', async () => {
   await context.close();
 });
 
-test('a landscape window shows the portrait game centred with a hint to turn the phone', async () => {
+test('a landscape window shows the portrait game centred, dimmed, under a hint to turn the phone', async () => {
   const context = await shared.browser.newContext({ ...PHONE, viewport: { width: 873, height: 393 } });
   const page = await context.newPage();
   await openGame(page, shared.url, { scene: 'WebTest' });
@@ -316,12 +316,21 @@ test('a landscape window shows the portrait game centred with a hint to turn the
   assert.ok(Math.abs(area.w - 393 * 1080 / 1920) < 0.5);
   assert.ok(Math.abs(area.x + area.w / 2 - 873 / 2) < 0.5);
   assert.ok(await page.isVisible('#turn-hint'));
-  const hint = await page.locator('#turn-hint').boundingBox();
-  assert.ok(hint.x + hint.width <= area.x, 'the hint stays beside the game');
-  // Readable whatever the bars' colour: its text on a card of its own, with a contrast of at
+  const hint = await page.locator('#turn-hint .turn-card').boundingBox();
+  assert.ok(Math.abs(hint.x + hint.width / 2 - 873 / 2) < 1, 'the hint is in the middle');
+  assert.ok(Math.abs(hint.y + hint.height / 2 - 393 / 2) < 1, 'the hint is in the middle');
+  // The game lies dimmed under it and takes no tap.
+  const cover = await page.evaluate(({ x, y }) => {
+    const top = document.elementFromPoint(x, y);
+    return { id: top.closest('#turn-hint') ? 'turn-hint' : top.id,
+      dim: getComputedStyle(document.getElementById('turn-hint')).backgroundColor };
+  }, { x: area.x + 4, y: area.y + area.h - 4 });
+  assert.equal(cover.id, 'turn-hint');
+  assert.ok(Number(cover.dim.match(/[\d.]+/g)[3]) >= 0.4, `dimmed by ${cover.dim}`);
+  // Readable whatever lies under it: its text on a card of its own, with a contrast of at
   // least 4.5 to 1.
   const { text, card } = await page.evaluate(() => {
-    const style = getComputedStyle(document.getElementById('turn-hint'));
+    const style = getComputedStyle(document.querySelector('#turn-hint .turn-card'));
     const rgba = (css) => css.match(/[\d.]+/g).map(Number);
     return { text: rgba(style.color), card: rgba(style.backgroundColor) };
   });

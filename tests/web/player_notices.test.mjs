@@ -193,3 +193,46 @@ test("level 1's title reads from the first frame and the hint panel leaves it re
     await context.close();
   }
 });
+
+test('the settings switch the language at once and keep it over a reload', async () => {
+  const { context, page, problems } = await phonePage(shared.browser, { locale: 'zh-CN' });
+  await playThroughSplash(page, shared.url);
+  assert.equal((await shown(page, 'HomeView/PlayButton/Label')).text, '开始游戏');
+  await tap(page, 'TopBar/SettingsButton');
+  await shown(page, 'SettingsView/Panel/LanguageRow/English');
+  await frames(page, 30);
+  await tap(page, 'SettingsView/Panel/LanguageRow/English');
+  await until(page, () => game.find('HomeView/PlayButton/Label')[0].text === 'Play');
+  assert.equal((await findOne(page, 'SettingsView/Panel/Heading')).text, 'Settings');
+  assert.equal(await page.evaluate(() => game.prefs().Language), 'English');
+  await frames(page, 10);
+  await screenshot(page, 'settings-language-en.png');
+  await page.reload();
+  await page.waitForFunction(() => window.game && window.game.ready, null, { timeout: 30000 });
+  // The start-up scene speaks English now, though the browser asks for Chinese.
+  const advice = await until(page, () => {
+    const texts = game.find('HealthAdvice').map((o) => o.text).filter(Boolean);
+    return texts.length > 0 && texts.join(' ');
+  }, null, 15000);
+  assert.match(advice, /[A-Za-z]{4}/);
+  assert.doesNotMatch(advice, /[\u4e00-\u9fff]/);
+  await assertNoErrors(page, problems);
+  await context.close();
+});
+
+test('a landscape phone dims the game under the hint, and the banner keeps its install button clear', async () => {
+  const { context, page } = await phonePage(shared.browser, { locale: 'zh-CN' });
+  await playThroughSplash(page, shared.url);
+  await tap(page, 'HomeView/PlayButton');
+  await shown(page, 'Level1/Box');
+  // Turned onto its side: the hint takes the taps meant for the game.
+  await page.setViewportSize({ width: 873, height: 393 });
+  await shown(page, 'DemoBannerCloseMark');
+  await frames(page, 30);
+  const home = (await findOne(page, 'BottomBar/HomeButton')).rect;
+  const onTop = await page.evaluate(({ x, y }) => !!document.elementFromPoint(x, y).closest('#turn-hint'),
+    { x: home.x + home.w / 2, y: home.y + home.h / 2 });
+  assert.ok(onTop, 'the hint lies over the game');
+  await screenshot(page, 'landscape-play-zh-CN.png');
+  await context.close();
+});
