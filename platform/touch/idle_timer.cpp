@@ -9,7 +9,7 @@
 namespace platform {
 
 double IdleTimer::Now() const {
-    return world().time().unscaledTime;
+    return realTime ? world().time().unscaledTime : world().time().time;
 }
 
 float IdleTimer::QuietFor() const {
@@ -56,6 +56,7 @@ void IdleTimer::HandleFingerUp(const Finger& finger) {
     if (down_.size() == before || IsTouched()) return;
     quietSince_ = Now();
     raised_ = false;
+    onReleased.Invoke();
 }
 
 }  // namespace platform

@@ -9,10 +9,12 @@
 namespace platform {
 
 // Waits for the player to leave things alone: onIdle is raised once idleTime seconds (real
-// time) have passed with no qualifying finger down, counted from when the timer is enabled
-// or from the release of the last qualifying finger. It is raised once per quiet spell: the
-// count starts again only after the next touch has ended. A qualifying press raises
-// onTouched at once and stops the count until every qualifying finger is up.
+// time, or the game's scaled time without realTime) have passed with no qualifying finger
+// down, counted from when the timer is enabled or from the release of the last qualifying
+// finger. It is raised once per quiet spell: the count starts again only after the next touch
+// has ended. A qualifying press raises onTouched at once and stops the count until every
+// qualifying finger is up; then onReleased is raised (once for the whole touch, however many
+// fingers it had).
 //
 // Which fingers qualify: by default any finger on the screen that is not covered by the UI
 // (a popup over it); requireStartOnObject limits them to presses on this object or anything
@@ -24,11 +26,16 @@ class IdleTimer : public TouchTarget {
     float idleTime = 3;
     // Only fingers pressed on this object or inside it. Default false.
     bool requireStartOnObject = false;
+    // The wait counts real time (default), or the game's scaled time when false, so that it
+    // stands still while the game is paused (time scale 0), e.g. under a popup.
+    bool realTime = true;
 
     // The quiet lasted idleTime (once per quiet spell).
     Event<> onIdle;
     // A qualifying finger went down (each press).
     Event<> onTouched;
+    // The last qualifying finger down went up: the touch is over (a tap, a drag or a rest).
+    Event<> onReleased;
 
     // Seconds of the quiet spell under way; 0 while a qualifying finger is down or while the
     // timer is switched off.

@@ -70,8 +70,10 @@ void RegisterTouchComponents() {
         .Base<TouchTarget>()
         .Field("idleTime", &IdleTimer::idleTime)
         .Field("requireStartOnObject", &IdleTimer::requireStartOnObject)
+        .Field("realTime", &IdleTimer::realTime)
         .Field("onIdle", &IdleTimer::onIdle)
-        .Field("onTouched", &IdleTimer::onTouched);
+        .Field("onTouched", &IdleTimer::onTouched)
+        .Field("onReleased", &IdleTimer::onReleased);
 
     Registry::Component<DragFollow>("DragFollow")
         .Field("keepOffset", &DragFollow::keepOffset)

@@ -24,7 +24,7 @@ void MoveAnimation::Play() {
                      [object](Vec3 position) { object->SetLocalPosition(position); }, end,
                      duration > 0 ? duration : 0.0f)
                  .SetEase(curve)
-                 .SetRealTime(true)
+                 .SetRealTime(realTime)
                  .OnComplete([this] { onFinished.Invoke(); });
 }
 

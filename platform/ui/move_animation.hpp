@@ -12,7 +12,7 @@ namespace platform {
 // Moves its object by `offset` when played and leaves it there: an apple falling from its
 // tree, a lid sliding open. Unlike UiAnimation, which always comes back to rest, the move
 // ends at the new place, which is then the object's own (a drag may take it on from there).
-// Real time, like the other UI animations.
+// Real time by default, like the other UI animations.
 class MoveAnimation : public Component {
   public:
     // How far, in the parent's units (reference units under the canvas); +y is up.
@@ -22,6 +22,9 @@ class MoveAnimation : public Component {
     // Ease by name ("OutBounce", "Linear", see platform/tween/ease.hpp); an unknown name logs
     // a warning and uses OutQuad.
     std::string ease = "OutQuad";
+    // Real time (default), or the game's scaled time when false: a move that belongs to a
+    // riddle's clock then stands still while the game is paused (time scale 0).
+    bool realTime = true;
     // Fired when a move ends by itself (not when stopped).
     Event<> onFinished;
 

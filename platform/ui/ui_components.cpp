@@ -176,6 +176,7 @@ void RegisterUiComponents() {
         .Field("offset", &MoveAnimation::offset)
         .Field("duration", &MoveAnimation::duration)
         .Field("ease", &MoveAnimation::ease)
+        .Field("realTime", &MoveAnimation::realTime)
         .Field("onFinished", &MoveAnimation::onFinished)
         .Method("Play", &MoveAnimation::Play)
         .Method("Stop", &MoveAnimation::Stop);

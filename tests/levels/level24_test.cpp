@@ -1,6 +1,7 @@
-// Level 24 from its own template: "help the butterfly land on the flower". Left alone, the
-// butterfly comes by itself and its landing passes the level; every touch on the level is
-// the wrong try, scares it home and starts the wait again.
+// Level 24 from its own template: "help the butterfly land on the flower". Left alone for a
+// count to ten, the butterfly comes by itself and its landing passes the level; every touch on
+// the level is the wrong try: it flinches and flees home at the touch, the wrong mark comes
+// when the finger lifts (so a drag sees it too), and the wait starts again.
 #include "levels/level24.hpp"
 
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "platform/touch/revert_motion.hpp"
 #include "platform/ui/move_animation.hpp"
+#include "platform/ui/ui_animation.hpp"
 #include "tests/support/play_scene_fixture.hpp"
 
 namespace {
@@ -27,11 +29,13 @@ class Level24Test : public PlaySceneFixture {
         ASSERT_NE(butterfly, nullptr);
         flight = butterfly->GetComponent<platform::MoveAnimation>();
         ASSERT_NE(flight, nullptr);
+        flinch = butterfly->GetComponent<platform::UiAnimation>();
+        ASSERT_NE(flinch, nullptr);
         home = butterfly->GetComponent<platform::RevertMotion>()->Home();
     }
-    // Steps frames until the butterfly sets off (at most 5 s); false if it never does.
+    // Steps frames until the butterfly sets off (at most 10 s); false if it never does.
     bool WaitForTheFlight() {
-        for (int i = 0; i < 300 && !flight->IsPlaying(); ++i) Step();
+        for (int i = 0; i < 600 && !flight->IsPlaying(); ++i) Step();
         return flight->IsPlaying();
     }
     float FromHome() const { return (butterfly->position() - home).xy().Length(); }
@@ -43,38 +47,45 @@ class Level24Test : public PlaySceneFixture {
     Level24* level = nullptr;
     platform::GameObject* butterfly = nullptr;
     platform::MoveAnimation* flight = nullptr;
+    platform::UiAnimation* flinch = nullptr;
     Vec3 home;
 };
 
 TEST_F(Level24Test, ATouchDuringTheWaitIsWrongAndStartsItAgainTheWholeWaitPassesOnce) {
-    // Left alone since the level opened, the butterfly sets off.
+    // Left alone since the level opened (2.6 s ago), the butterfly sets off, not before 8 s.
+    RunFor(5.0);
+    EXPECT_FALSE(flight->IsPlaying());
     ASSERT_TRUE(WaitForTheFlight());
 
-    // A tap on the meadow scares it home: a wrong mark, one error.
+    // A tap on the meadow scares it home: it flinches at the touch, and the lift of the
+    // finger brings a wrong mark, one error.
     Finger(PointerPhase::Down, Meadow);
+    EXPECT_FALSE(flight->IsPlaying());
+    EXPECT_TRUE(flinch->IsPlaying());
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 0);
+    Finger(PointerPhase::Up, Meadow);
     EXPECT_EQ(MarksOnLevel("WrongMark"), 1);
     EXPECT_EQ(ErrorsCounted(), 1);
-    EXPECT_FALSE(flight->IsPlaying());
-    Finger(PointerPhase::Up, Meadow);
-    RunFor(2.4);
+    RunFor(7.9);
     EXPECT_LT(FromHome(), 1.0f);  // back home, and still waiting
     EXPECT_FALSE(flight->IsPlaying());
     RunFor(0.2);
-    EXPECT_TRUE(flight->IsPlaying());  // 2.5 s after the release it sets off again
+    EXPECT_TRUE(flight->IsPlaying());  // 8 s after the release it sets off again
 
     // Nearly there: a tap on the butterfly itself sends it home again.
-    RunFor(4.5);
+    RunFor(3.5);
     EXPECT_GT(FromHome(), 400.0f);
     EXPECT_FALSE(level->IsPassed());
     ASSERT_TRUE(Tap("Level24/Butterfly"));
     EXPECT_EQ(MarksOnLevel("WrongMark"), 2);
     EXPECT_EQ(ErrorsCounted(), 2);
-    RunFor(2.4);
+    RunFor(7.9);
     EXPECT_LT(FromHome(), 1.0f);
     EXPECT_FALSE(level->IsPassed());
 
-    // Left alone for the whole wait, it lands on the flower and the level passes there.
-    RunFor(5.2);
+    // Left alone for the whole wait and its 4 s flight, it lands on the flower and the level
+    // passes there.
+    RunFor(4.2);
     EXPECT_TRUE(level->IsPassed());
     EXPECT_LT((butterfly->position() - Landing()).xy().Length(), 1.0f);
     ASSERT_EQ(MarksOnLevel("CorrectMark"), 1);
@@ -129,6 +140,30 @@ TEST_F(Level24Test, EveryTouchOnTheLevelCountsAndTheScreenAroundItDoesNot) {
             Finger(PointerPhase::Up, Meadow);
         }
     }
+    EXPECT_FALSE(level->IsPassed());
+}
+
+// The obvious try, carrying the butterfly to the flower: it does not follow the finger but
+// flinches and flees home, and the wrong mark shows on it once the finger lifts, where the
+// player sees it (not under the finger that started the drag).
+TEST_F(Level24Test, CarryingTheButterflyIsWrongAndTheMarkComesAfterTheDrag) {
+    const auto start = CentreOf("Level24/Butterfly");
+    const auto flower = CentreOf("Level24/Flower");
+    ASSERT_TRUE(start && flower);
+    Finger(PointerPhase::Down, *start);
+    EXPECT_TRUE(flinch->IsPlaying());
+    for (int i = 1; i <= 12; ++i)
+        Finger(PointerPhase::Move, *start + (*flower - *start) * (i / 12.0f));
+    EXPECT_LT(FromHome(), 40.0f);  // the flinch only: it never follows the finger
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 0);
+    Finger(PointerPhase::Up, *flower);
+    ASSERT_EQ(MarksOnLevel("WrongMark"), 1);
+    EXPECT_EQ(ErrorsCounted(), 1);
+    EXPECT_LT((world->Find("Level24/WrongMark")->position() - butterfly->position()).xy().Length(),
+              40.0f);
+    RunFor(1);
+    EXPECT_LT(FromHome(), 1.0f);
+    EXPECT_FALSE(flinch->IsPlaying());
     EXPECT_FALSE(level->IsPassed());
 }
 

@@ -20,7 +20,7 @@ const flownFrom = (page, from, px) => until(page, ([f, d]) => {
   const x = rect.x + rect.w / 2 - f.x;
   const y = rect.y + rect.h / 2 - f.y;
   return Math.hypot(x, y) >= d && rect;
-}, [from, px], 10000);
+}, [from, px], 15000);
 
 for (const [locale, device, title, summary] of [
   ['zh-CN', undefined, '帮蝴蝶落到花上！', /静待花开/],
@@ -33,13 +33,15 @@ for (const [locale, device, title, summary] of [
     assert.deepEqual(await awkwardControls(page, [BUTTERFLY, FLOWER]), []);
     await screenshot(page, `play-level24-${locale}.png`);
 
-    // The obvious try: take the butterfly to the flower. It flees home with a wrong mark.
+    // The obvious try: take the butterfly to the flower. It does not follow the finger; it
+    // flinches, flees home, and the wrong mark shows on it when the finger lifts.
     const start = center((await shown(page, BUTTERFLY)).rect);
     const flower = center((await findOne(page, FLOWER)).rect);
     if (device) await mouseDrag(page, start, flower);
     else await drag(cdp, start, flower);
-    // The mark comes at the touch itself, so it may have faded by the end of the drag.
-    await until(page, () => game.find('Level24/WrongMark').length === 1);
+    const mark = center((await shown(page, 'Level24/WrongMark')).rect);
+    assert.ok(Math.hypot(mark.x - start.x, mark.y - start.y) < 40, 'the mark is on the butterfly');
+    await screenshot(page, `play-level24-${locale}-wrong.png`);
     await frames(page, 40);
     const home = center((await findOne(page, BUTTERFLY)).rect);
     assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 24);

@@ -157,6 +157,70 @@ TEST_F(IdleTimerTest, SwitchedOffItForgetsItsFingersAndSwitchedOnItWaitsAfresh) 
     EXPECT_EQ(events.size(), 1u);
 }
 
+// The end of a touch is told once, when its last finger lifts: after a tap, a drag, a rest,
+// and once for a touch of two fingers.
+TEST_F(IdleTimerTest, TellsTheEndOfEachTouchOnce) {
+    GameObject* meadow = world->CreateObject("Meadow");
+    IdleTimer* timer = AddTimer(meadow, 5);
+    int released = 0;
+    timer->onReleased.AddListener([&released] { ++released; });
+
+    Tap(0, {500, 500});
+    EXPECT_EQ(released, 1);
+
+    Down(0, {500, 500});
+    Step();
+    Drag(0, {500, 500}, {700, 900});
+    EXPECT_EQ(released, 1);  // still dragging
+    Up(0, {700, 900});
+    Step();
+    EXPECT_EQ(released, 2);
+
+    Down(0, {500, 500});
+    Step();
+    Down(1, {600, 600});
+    Step();
+    Up(0, {500, 500});
+    Step();
+    RunFor(0.5);
+    EXPECT_EQ(released, 2);  // one finger still rests
+    Up(1, {600, 600});
+    Step();
+    EXPECT_EQ(released, 3);
+    EXPECT_EQ(events.size(), 4u);  // one touched per press, no idle
+}
+
+// On the game's clock the wait stands still while the game is paused (time scale 0) and goes
+// on from there; on real time it does not notice the pause.
+TEST_F(IdleTimerTest, OnTheGameClockThePauseDoesNotCount) {
+    struct Case {
+        bool realTime;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {true, {"idle at 2.0"}},
+        {false, {"idle at 5.0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.realTime ? "real time" : "game time");
+        events.clear();
+        GameObject* meadow = world->CreateObject("Meadow");
+        meadow->SetActive(false);
+        IdleTimer* timer = AddTimer(meadow, 2);
+        timer->realTime = c.realTime;
+        meadow->SetActive(true);
+        start = world->time().unscaledTime;
+        RunFor(1);
+        world->SetTimeScale(0);
+        RunFor(3);
+        world->SetTimeScale(1);
+        RunFor(1.5);
+        EXPECT_EQ(events, c.events);
+        world->Destroy(meadow);
+        Step();
+    }
+}
+
 TEST_F(IdleTimerTest, ANegativeTimeMeansAtOnceWithAWarning) {
     GameObject* meadow = world->CreateObject("Meadow");
     meadow->SetActive(false);

@@ -48,6 +48,25 @@ TEST_F(MoveAnimationTest, MovesByItsOffsetAndStaysThere) {
     EXPECT_EQ(finished, 1);
 }
 
+// A move on the game's clock stands still while the game is paused; by default it goes on.
+TEST_F(MoveAnimationTest, OnTheGameClockItWaitsWhileTheGameIsPaused) {
+    for (const bool realTime : {true, false}) {
+        SCOPED_TRACE(realTime ? "real time" : "game time");
+        move->realTime = realTime;
+        finished = 0;
+        const Vec2 start = Place();
+        move->Play();
+        RunFor(0.25);
+        world->SetTimeScale(0);
+        RunFor(1.0);
+        EXPECT_EQ(finished, realTime ? 1 : 0);
+        world->SetTimeScale(1);
+        RunFor(0.3);
+        EXPECT_EQ(finished, 1);
+        EXPECT_FLOAT_EQ(Place().y, start.y - 400);
+    }
+}
+
 TEST_F(MoveAnimationTest, StopHaltsWhereItIsWithoutFinishing) {
     const Vec2 start = Place();
     move->Play();

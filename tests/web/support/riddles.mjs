@@ -204,10 +204,11 @@ export const solveRiddle = {
     await until(page, () => game.find('Title/Number/Digits')[0].text === '20');
     await shakeAgainstTheClock(page, 23, 12);
   },
-  // Hands off the screen: the butterfly comes and lands on the flower by itself.
+  // Hands off the screen: after 8 s of quiet the butterfly comes and, 4 s later, lands on the
+  // flower by itself.
   24: async ({ page }) => {
     await shown(page, 'Level24/Butterfly');
-    await shown(page, 'Level24/CorrectMark');
+    await shown(page, 'Level24/CorrectMark', 20000);
   },
   // The cloud held until it blows; the wind sails the boat out.
   25: async ({ page, cdp }) => {
