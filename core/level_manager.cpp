@@ -5,6 +5,7 @@
 #include "core/level_prefab_register.hpp"
 #include "platform/tween/invoke.hpp"
 #include "ui/level_entrance.hpp"
+#include "ui/pause_while_covered.hpp"
 #include "ui/ui_manager.hpp"
 
 void LevelManager::Awake() {
@@ -37,6 +38,7 @@ void LevelManager::LoadLevel(int levelNumber) {
     currentLevel = LevelFactory::CreateLevelInstance(levelNumber, ui->levelTransform.get());
     if (!currentLevel) return;
     currentLevel->AddComponent<LevelEntrance>();
+    currentLevel->AddComponent<PauseWhileCovered>();
 
     platform::Invoke(this, TextUpdateDelay, [levelNumber](LevelManager&) {
         UIManager* screen = UIManager::Instance();

@@ -21,7 +21,8 @@ class LevelManager : public Singleton<LevelManager> {
     // - a locked level is refused: nothing changes, the level on screen stays;
     // - otherwise the level on screen is destroyed first (its destruction hooks run now),
     //   then the new one is created under UIManager.levelTransform (its creation hooks run
-    //   during this call) and given its entrance (LevelEntrance);
+    //   during this call) and given its entrance (LevelEntrance) and its clock's hold while
+    //   the UI covers it (PauseWhileCovered);
     // - TextUpdateDelay later (real time) UIManager.SetUIText(levelNumber) and ResetTips run,
     //   also when another load came in between (both updates then run, in load order).
     // An unregistered number leaves the play area empty after the factory's error line.

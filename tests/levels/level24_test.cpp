@@ -126,6 +126,10 @@ TEST_F(Level24Test, EveryTouchOnTheLevelCountsAndTheScreenAroundItDoesNot) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // The fourth wrong try brings the error popup, which holds the wait until it closes.
+        if (world->Find("ErrorPopup/CloseButton")) {
+            ASSERT_TRUE(Tap("ErrorPopup/CloseButton"));
+        }
         ASSERT_TRUE(WaitForTheFlight());
         const auto at = c.on ? CentreOf(c.on) : Meadow;
         ASSERT_TRUE(at);
