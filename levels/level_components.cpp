@@ -43,6 +43,7 @@
 #include "levels/open_by_spreading.hpp"
 #include "levels/park_beyond_screen_edge.hpp"
 #include "levels/pose_sequence.hpp"
+#include "levels/second_phone_cue.hpp"
 #include "levels/shake_countdown.hpp"
 #include "levels/shake_counter.hpp"
 #include "levels/skip_button_tease.hpp"
@@ -226,9 +227,13 @@ void RegisterLevelComponents() {
     Registry::Component<PoseSequence>("PoseSequence")
         .Field("animSound", &PoseSequence::animSound)
         .Method("Next", &PoseSequence::Next);
+    Registry::Component<SecondPhoneCue>("SecondPhoneCue")
+        .Field("picture", &SecondPhoneCue::picture)
+        .Field("ghostAlpha", &SecondPhoneCue::ghostAlpha);
     Registry::Component<ShakeCounter>("ShakeCounter")
         .Field("text", &ShakeCounter::text)
-        .Field("bump", &ShakeCounter::bump);
+        .Field("bump", &ShakeCounter::bump)
+        .Field("reachedColor", &ShakeCounter::reachedColor);
     Registry::Component<ParkBeyondScreenEdge>("ParkBeyondScreenEdge")
         .Field("gap", &ParkBeyondScreenEdge::gap);
     Registry::Component<TipBackNudge>("TipBackNudge")

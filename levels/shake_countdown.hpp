@@ -50,6 +50,8 @@ class ShakeCountdown : public LevelBase {
     void Wrong(platform::GameObject* target);
     // Does nothing: the verdict comes from the end of a countdown.
     void CheckWinCondition() override;
+    // The shakes a countdown must count to pass, now.
+    int GoalCount() const { return Goal(); }
     // While a countdown runs: the time, the shake test and, when the time is up, the verdict.
     void Update() override;
 

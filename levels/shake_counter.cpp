@@ -9,6 +9,7 @@
 
 void ShakeCounter::Awake() {
     level_ = gameObject().GetComponentInParent<ShakeCountdown>();
+    if (text) firstColor_ = text->color;
 }
 
 void ShakeCounter::LateUpdate() {
@@ -17,4 +18,8 @@ void ShakeCounter::LateUpdate() {
     shown_ = level_->shakeCount;
     if (text) text->SetText(std::to_string(shown_));
     if (counted && bump) bump->PlayForward();
+    const bool reached = shown_ >= level_->GoalCount();
+    if (reached == reached_) return;
+    reached_ = reached;
+    if (text) text->TweenColor(reached ? reachedColor : firstColor_, ColorSeconds);
 }

@@ -105,6 +105,7 @@ void RegisterUiComponents() {
     Registry::Component<UiSelectable>("UiSelectable")
         .Field("interactable", &UiSelectable::interactable)
         .Field("onPress", &UiSelectable::onPress)
+        .Field("onLiftedOff", &UiSelectable::onLiftedOff)
         .Field("pressedScale", &UiSelectable::pressedScale)
         .Method("SetInteractable", &UiSelectable::SetInteractable);
     Registry::Component<Button>("Button")

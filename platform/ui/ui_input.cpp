@@ -181,7 +181,7 @@ void UiInput::Up(int id, Vec2 screen, bool cancelled) {
     released_.push_back(finger);
     if (!finger.pressed) return;
     const bool over = !cancelled && ControlAt(screen, nullptr) == finger.pressed;
-    finger.pressed->PointerUp(id, over);
+    finger.pressed->PointerUp(id, over, cancelled);
 }
 
 }  // namespace platform

@@ -43,13 +43,17 @@ void UiSelectable::PointerOver(int finger, bool over) {
     UpdateLook();
 }
 
-void UiSelectable::PointerUp(int finger, bool over) {
+void UiSelectable::PointerUp(int finger, bool over, bool cancelled) {
     const auto it = std::find_if(presses_.begin(), presses_.end(),
                                  [finger](const Press& p) { return p.finger == finger; });
     if (it == presses_.end()) return;  // not pressed by this finger (or reset since)
     presses_.erase(it);
     UpdateLook();
-    if (over && IsInteractable()) OnClicked();
+    if (!IsInteractable()) return;
+    if (over)
+        OnClicked();
+    else if (!cancelled)
+        onLiftedOff.Invoke();
 }
 
 void UiSelectable::Awake() {

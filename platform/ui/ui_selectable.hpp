@@ -29,6 +29,9 @@ class UiSelectable : public Component, public GroupEffect {
     // Fired when a finger goes down on the control while it takes input, before any click:
     // for press feedback (a sound, a haptic). Separate from the click listeners.
     Event<> onPress;
+    // Fired when a pressing finger is lifted away from the control while it takes input: it
+    // slid off, as a drag does. No click follows; a cancelled finger fires nothing.
+    Event<> onLiftedOff;
     // The object's size while pressed, relative to its rest size; 1 turns the pressed look
     // off. Default theme::PressedScale.
     float pressedScale = theme::PressedScale;
@@ -45,8 +48,9 @@ class UiSelectable : public Component, public GroupEffect {
     // A pressing finger moved off the control, or back onto it.
     void PointerOver(int finger, bool over);
     // A pressing finger went up (over: above the control) or was cancelled (over false).
-    // A finger that went up over the control clicks it if it still takes input.
-    void PointerUp(int finger, bool over);
+    // A finger that went up over the control clicks it if it still takes input; one that went
+    // up elsewhere fires onLiftedOff.
+    void PointerUp(int finger, bool over, bool cancelled = false);
 
     float GroupAlpha() const override { return interactable ? 1 : theme::DisabledAlpha; }
 

@@ -3,12 +3,21 @@
 #include "levels/level22.hpp"
 
 #include "core/data.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/view.hpp"
 #include "tests/support/shake_countdown_fixture.hpp"
 
 namespace {
 
-using Level22Test = ShakeCountdownFixture<Level22, 22>;
+class Level22Test : public ShakeCountdownFixture<Level22, 22> {
+  protected:
+    float PhonesOpacity() const {
+        return world->Find("Level22/ExtraPhone")->GetComponent<platform::Image>()->color.a;
+    }
+    platform::Color CountColour() const {
+        return world->Find("Level22/Counter/Count")->GetComponent<platform::Text>()->color;
+    }
+};
 
 // The obvious try falls one short: 79 shakes are a wrong answer when the time is up, and the
 // text shows the full time again; the next countdown, with 80, passes.
@@ -65,8 +74,8 @@ TEST_F(Level22Test, TheTimeRunsDownAndTheVerdictComesAfterTenSeconds) {
 }
 
 // With the second phone 40 shakes count 80. A missed goal takes the doubling away although
-// the two phones still show; the next countdown starts from 0 and 10 and counts single
-// shakes until the phones are tapped again.
+// the two phones still show (faded, so the player sees they no longer help); the next
+// countdown starts from 0 and 10 and counts single shakes until the phones are tapped again.
 TEST_F(Level22Test, TwoPhonesCountEveryShakeTwiceUntilACountdownFails) {
     ASSERT_TRUE(Shows("Phone"));
     ASSERT_FALSE(Shows("ExtraPhone"));
@@ -74,6 +83,7 @@ TEST_F(Level22Test, TwoPhonesCountEveryShakeTwiceUntilACountdownFails) {
     EXPECT_TRUE(level->isDouble);
     EXPECT_FALSE(Shows("Phone"));
     EXPECT_TRUE(Shows("ExtraPhone"));
+    EXPECT_EQ(PhonesOpacity(), 1) << "shown by the tap that doubles: in full at once";
 
     PressStart();
     Shake(39);
@@ -85,17 +95,38 @@ TEST_F(Level22Test, TwoPhonesCountEveryShakeTwiceUntilACountdownFails) {
     EXPECT_FALSE(Shows("Phone"));
     EXPECT_EQ(level->shakeCount, 0);
     EXPECT_EQ(level->timer, ShakeCountdown::CountdownSeconds);
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(PhonesOpacity(), 0.4f);
 
     PressStart();
     EXPECT_EQ(level->shakeCount, 0);
     Shake(20);
     EXPECT_EQ(level->shakeCount, 20) << "single again";
     TapThePhone();
+    RunFor(0.5);
+    EXPECT_EQ(PhonesOpacity(), 1);
     Shake(30);
     EXPECT_EQ(level->shakeCount, 80);
     RunOutTheClock();
     EXPECT_TRUE(level->IsPassed());
     EXPECT_EQ(MarksOnLevel("WrongMark"), 1);
+}
+
+// The verdict waits for the end of the countdown, but the counter tells the player at once
+// that the goal is reached: its number turns green at 80 and back for the next countdown.
+TEST_F(Level22Test, TheCounterTurnsGreenOnceTheGoalIsReached) {
+    const platform::Color first = CountColour();
+    PressStart();
+    Shake(79);
+    RunFor(0.3);
+    EXPECT_EQ(CountColour(), first);
+    Shake(1);
+    RunFor(0.3);
+    EXPECT_EQ(CountColour(), platform::Color::Hex(0x2ea466));
+    EXPECT_TRUE(level->isStart);
+    EXPECT_FALSE(level->IsPassed());
+    RunOutTheClock();
+    EXPECT_TRUE(level->IsPassed());
 }
 
 // Start pressed during a countdown starts it over: count and time from the beginning.

@@ -2,8 +2,11 @@
 // pair of phones can reach; the number in the title, tapped, lowers the goal to 20.
 #include "levels/level23.hpp"
 
+#include <algorithm>
+
 #include "core/data.hpp"
 #include "core/game_manager.hpp"
+#include "platform/ui/ui_animation.hpp"
 #include "platform/ui/view.hpp"
 #include "tests/support/shake_countdown_fixture.hpp"
 #include "ui/ui_manager.hpp"
@@ -56,6 +59,39 @@ TEST_F(Level23Test, TheTappedNumberReadsTwentyAndTwentyShakesPass) {
     RunFor(1.2);
     EXPECT_EQ(StateOf("Canvas/SuccessView"), platform::ViewState::Visible);
     EXPECT_EQ(Data::LevelIndex(), 24);
+}
+
+// The number tapped pops (a big swell that settles back); dragged off, like level 1's title, it
+// does not come along: the title shakes "no", a wrong mark shows on the number and the goal
+// stays 2000. The number is a target a thumb finds: at least 44 CSS px on a 360 x 640 phone,
+// whose 360 px carry the reference width of 1080.
+TEST_F(Level23Test, TheNumberPopsWhenTappedAndADragIsWrong) {
+    const platform::GameObject* number = world->Find(Path("Title/Number"));
+    ASSERT_NE(number, nullptr);
+    const platform::Rect bounds = *BoundsOf(*number);
+    EXPECT_GE(bounds.height * 360 / 1080, 44.0f);
+    EXPECT_GE(bounds.width * 360 / 1080, 44.0f);
+
+    const auto at = CentreOf(Path("Title/Number"));
+    ASSERT_TRUE(at);
+    Drag(*at, *at + platform::Vec2{0, -400});
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 1);
+    EXPECT_EQ(ErrorsCounted(), 1);
+    EXPECT_TRUE(world->Find(Path("Title"))->GetComponent<platform::UiAnimation>()->IsPlaying());
+    EXPECT_EQ(level->targetCount, 2000);
+    EXPECT_EQ(TextOf("Title/Number/Digits"), "2000");
+
+    const float rest = number->localScale().x;
+    ASSERT_TRUE(Tap(Path("Title/Number")));
+    float widest = rest;
+    for (int i = 0; i < 40; ++i) {
+        Step();
+        widest = std::max(widest, number->localScale().x);
+    }
+    EXPECT_GT(widest, rest * 1.3f);
+    EXPECT_FLOAT_EQ(number->localScale().x, rest);
+    EXPECT_EQ(TextOf("Title/Number/Digits"), "20");
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 1);
 }
 
 // Tapped during a countdown, the number lowers the goal of that very countdown.

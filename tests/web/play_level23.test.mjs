@@ -1,12 +1,13 @@
 // Level 23 as a player plays it: "Shake it 2000 times in 10 seconds", which nobody can, not
 // even with the second phone of level 22 (a wrong mark when the time runs out). The number in
-// the title can be tapped: it turns into 20, and 20 shakes pass. On a phone with real
+// the title can be tapped: it pops into 20, and 20 shakes pass; dragged away it shakes its
+// head with a wrong mark. On a phone with real
 // device-motion events, in Chinese; on a desktop, in English, with the mouse and the held S key.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, awkwardControls, findOne, frames, hold, noErrors, phonePage, playLevel, press, screenshot, shake,
-  sharedBrowser, shown, solved, tap, until,
+  DESKTOP, awkwardControls, center, drag, findOne, frames, gone, hold, noErrors, phonePage, playLevel, press,
+  screenshot, shake, sharedBrowser, shown, solved, tap, until,
 } from './support/harness.mjs';
 import { COUNTDOWN_MS, solveRiddle, startCountdown } from './support/riddles.mjs';
 
@@ -19,15 +20,22 @@ const titleTexts = (page) => Promise.all(['Top', 'Before', 'Number/Digits', 'Aft
   .map(async (part) => (await findOne(page, `Level23/Title/${part}`)).text));
 
 test('level 23: 2000 shakes are out of reach, the number in the title can be made 20', async () => {
-  const { context, page, problems } = await phonePage(shared.browser, { locale: 'zh-CN' });
+  const { context, page, cdp, problems } = await phonePage(shared.browser, { locale: 'zh-CN' });
   await playLevel(page, shared.url, 23);
   await shown(page, 'Level23/Phone');
   await digits(page, '2000');
-  assert.deepEqual(await titleTexts(page), ['限时10秒，把手机', '摇', '2000', '下！']);
+  assert.deepEqual(await titleTexts(page), ['限时10秒！', '把手机摇', '2000', '下！']);
   assert.deepEqual(await awkwardControls(page, [NUMBER, 'Level23/Phone', 'Level23/StartButton']), []);
   await hold(page, { x: 0, y: -1, z: 0 });
   await frames(page, 30);
   await screenshot(page, 'play-level23-zh.png');
+
+  // Dragged like level 1's title, the number stays: a wrong mark, still 2000.
+  const number = center((await shown(page, NUMBER)).rect);
+  await drag(cdp, number, { x: number.x, y: number.y + 160 });
+  await shown(page, 'Level23/WrongMark');
+  assert.equal((await findOne(page, 'Title/Number/Digits')).text, '2000');
+  await gone(page, 'Level23/WrongMark');
 
   // What worked on level 22, two phones, is still far too slow.
   await tap(page, 'Level23/Phone');

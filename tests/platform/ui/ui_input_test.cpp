@@ -34,6 +34,7 @@ class UiInputTest : public UiFixture {
             const std::string n = b->gameObject().name();
             b->onPress.AddListener([this, n] { log_ += n + " press,"; });
             b->onClick.AddListener([this, n] { log_ += n + " click,"; });
+            b->onLiftedOff.AddListener([this, n] { log_ += n + " lifted off,"; });
         }
         Step();
     }
@@ -56,14 +57,16 @@ TEST_F(UiInputTest, AClickIsADownAndUpOnTheSameButton) {
     const Path paths[] = {
         {"tap", {{P::Down, 'L'}, {P::Up, 'L'}}, "Left press,Left click,"},
         {"down and up in one frame", {}, "Left press,Left click,"},
-        {"slide off and lift", {{P::Down, 'L'}, {P::Move, 'N'}, {P::Up, 'N'}}, "Left press,"},
+        {"slide off and lift",
+         {{P::Down, 'L'}, {P::Move, 'N'}, {P::Up, 'N'}},
+         "Left press,Left lifted off,"},
         {"slide off and back",
          {{P::Down, 'L'}, {P::Move, 'N'}, {P::Move, 'L'}, {P::Up, 'L'}},
          "Left press,Left click,"},
         {"slide onto a button", {{P::Down, 'N'}, {P::Move, 'L'}, {P::Up, 'L'}}, ""},
         {"down on one, up on the other",
          {{P::Down, 'L'}, {P::Move, 'R'}, {P::Up, 'R'}},
-         "Left press,"},
+         "Left press,Left lifted off,"},
         {"cancelled", {{P::Down, 'L'}, {P::Cancel, 'L'}}, "Left press,"},
     };
     for (const Path& path : paths) {
