@@ -9,6 +9,7 @@
 #include "core/level_manager.hpp"
 #include "core/level_prefab_register.hpp"
 #include "platform/engine/log.hpp"
+#include "platform/engine/world.hpp"
 #include "platform/prefs/preference_store.hpp"
 #include "platform/ui/ui_animation.hpp"
 #include "platform/ui/view.hpp"
@@ -64,6 +65,8 @@ void GameManager::CompleteLevel() {
     if (ui) ui->ShowSuccess(true);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect(SoundList::success);
     if (ui) ui->UpdateLevelInfo(Data::LevelIndex());
+    // Fingers pinned on the riddle (a desktop's stand-ins) would stay over the card.
+    world().input().LiftStandInFingers();
 }
 
 void GameManager::EnterNextLevel() {

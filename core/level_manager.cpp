@@ -3,6 +3,7 @@
 #include "core/data.hpp"
 #include "core/level_factory.hpp"
 #include "core/level_prefab_register.hpp"
+#include "platform/engine/world.hpp"
 #include "platform/tween/invoke.hpp"
 #include "ui/level_entrance.hpp"
 #include "ui/pause_while_covered.hpp"
@@ -26,7 +27,11 @@ void LevelManager::UnlockLevel(int level) {
 void LevelManager::LoadLevel(int levelNumber) {
     if (!IsLevelUnlocked(levelNumber)) return;
 
-    if (platform::GameObject* old = currentLevel.get()) world().Destroy(old);
+    if (platform::GameObject* old = currentLevel.get()) {
+        world().Destroy(old);
+        // What pinned fingers held is gone; they must not press on the new level.
+        world().input().LiftStandInFingers();
+    }
     currentLevel.reset();
 
     UIManager* ui = UIManager::Instance();

@@ -11,6 +11,7 @@
 #include "core/game_manager.hpp"
 #include "core/level_prefab_register.hpp"
 #include "platform/engine/color.hpp"
+#include "platform/engine/world.hpp"
 #include "platform/i18n/localization_token.hpp"
 #include "platform/i18n/localized_text.hpp"
 #include "platform/tween/invoke.hpp"
@@ -146,6 +147,8 @@ void UIManager::Update() {
 }
 
 void UIManager::ShowHome(bool isShow) {
+    // Fingers pinned on the level (a desktop's stand-ins) would stay over the home screen.
+    if (isShow) world().input().LiftStandInFingers();
     if (isShow) {
         if (homeView) homeView->Show();
         if (playView) playView->Hide();

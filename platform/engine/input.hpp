@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/vec2.hpp"
@@ -35,6 +36,8 @@ class Input {
     // another app or tab in front) or came back into it (true). A backend usually runs no
     // frames in between, so both may reach the same frame; they are taken in order.
     void PushSight(bool visible) { pendingSight_.push_back(visible); }
+    // True once after the game asked for LiftStandInFingers (then false until it asks again).
+    bool TakeStandInLift() { return std::exchange(liftStandIns_, false); }
 
     // Read by the game during a frame.
     Vec3 Acceleration() const { return acceleration_; }
@@ -50,6 +53,12 @@ class Input {
     bool ReturnedThisFrame() const { return returned_; }
     // False from a report of going out of sight until the next report of coming back.
     bool InSight() const { return inSight_; }
+
+    // Called by the game when what fingers were holding has gone (a level solved or left):
+    // asks the backend to lift the fingers it keeps down for the player (a desktop's pinned
+    // stand-in fingers). A player's real fingers stay down; a backend without stand-ins
+    // ignores it.
+    void LiftStandInFingers() { liftStandIns_ = true; }
 
     // Called by the world: moves the queued events into the frame, and clears them after.
     void BeginFrame();
@@ -67,6 +76,7 @@ class Input {
     bool inSight_ = true;
     bool leftSight_ = false;
     bool returned_ = false;
+    bool liftStandIns_ = false;
 };
 
 }  // namespace platform

@@ -121,8 +121,10 @@ TEST_F(GameManagerTest, CompletingALevelOpenedFromTheSelectMovesOnFromThatLevel)
     Data::SetLevelIndex(9);
     game->OpenLevel(2);
     ASSERT_EQ(CurrentNumber(), 2);
+    world->input().TakeStandInLift();  // whatever opening the level asked for
 
     game->CompleteLevel();
+    EXPECT_TRUE(world->input().TakeStandInLift()) << "pinned fingers do not stay over the card";
     EXPECT_EQ(Data::LevelIndex(), 3);
     EXPECT_TRUE(Data::GetLevelUnlock(3));
     EXPECT_EQ(LevelLabel(), "3");

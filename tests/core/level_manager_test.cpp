@@ -58,8 +58,10 @@ TEST_F(LevelManagerTest, ALoadDestroysTheOldLevelFirstAndShowsTheNewTextsHalfASe
     ui->tipDefault1->SetActive(false);
 
     journal.clear();
+    EXPECT_FALSE(world->input().TakeStandInLift()) << "the first level replaced nothing";
     levels->LoadLevel(2);
     EXPECT_EQ(journal, (std::vector<std::string>{"destroy 1", "awake 2"}));
+    EXPECT_TRUE(world->input().TakeStandInLift()) << "pinned fingers leave with level 1";
     RunFor(0.45);
     EXPECT_EQ(TitleKey(), "Title_1");
     EXPECT_TRUE(ui->isGetTip);

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, awkwardControls, center, frames, noErrors, phonePage, playLevel, screenshot, settled, sharedBrowser,
+  DESKTOP, awkwardControls, center, frames, noErrors, phonePage, playLevel, press, screenshot, settled, sharedBrowser,
   gone, shown, solved, tap, titleShows, touch, until,
 } from './support/harness.mjs';
 import { solveRiddle } from './support/riddles.mjs';
@@ -78,10 +78,19 @@ test('on a desktop, two kittens pinned with Shift-clicks and the third pressed f
   await screenshot(page, 'play-level27-asleep-zh-desktop.png');
   await page.mouse.up();
   assert.match(await solved(page, 27), /三根手指/);
-  // The pins stay down until clicked.
-  await page.mouse.click(points[0].x, points[0].y);
-  await page.mouse.click(points[2].x, points[2].y);
-  assert.equal(await page.locator('.pinned-finger').count(), 0);
+  // The pins stay down while they hold kittens, and are lifted once the riddle is solved: none
+  // over the success card, none pressing on the next level.
+  await until(page, () => document.querySelectorAll('.pinned-finger').length === 0);
+  await screenshot(page, 'play-level27-zh-desktop-solved.png');
+  // Nor do pins outlive a level left for the home screen.
+  await press(page, 'SuccessView/Card/NextButton');
+  const sky = center(await settled(page, 'Level28/Scene'));
+  await page.keyboard.down('Shift');
+  await page.mouse.click(sky.x + 100, sky.y);
+  await page.keyboard.up('Shift');
+  assert.equal(await page.locator('.pinned-finger').count(), 1);
+  await press(page, 'BottomBar/HomeButton');
+  await until(page, () => document.querySelectorAll('.pinned-finger').length === 0);
   await noErrors(page, problems);
   await context.close();
 });

@@ -29,6 +29,10 @@ void web_open_url(const char* url, int length);
 // for the session.
 void web_storage_write(const char* key, int keyLength, const char* value, int valueLength);
 
+// Lifts the fingers the page keeps down for the player (the desktop's pinned fingers), each
+// with an up event; called after a frame in which the game asked for it.
+void web_lift_pins();
+
 // Asks the browser to keep the game's storage when it clears space (once a page; the page
 // logs the answer once).
 void web_storage_keep();

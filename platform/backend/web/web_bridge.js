@@ -25,6 +25,9 @@ mergeInto(LibraryManager.library, {
   web_storage_keep: function () {
     Module['shell']['storageKeep']();
   },
+  web_lift_pins: function () {
+    Module['shell']['liftPins']();
+  },
 
   web_audio_preload: function (clip) {
     Module['shell']['audio']['preload'](UTF8ToString(clip));

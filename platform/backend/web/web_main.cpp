@@ -10,6 +10,7 @@
 
 #include "platform/backend/web/automation.hpp"
 #include "platform/backend/web/web_backend.hpp"
+#include "platform/backend/web/web_bridge.hpp"
 #include "platform/backend/web/web_test_scene.hpp"
 #include "platform/data/registry.hpp"
 #include "platform/data/template_cache.hpp"
@@ -102,6 +103,7 @@ EMSCRIPTEN_KEEPALIVE void web_frame(double nowMs, float ax, float ay, float az) 
     game.lastFrameMs = nowMs;
     game.world->input().SetAcceleration({ax, ay, az});
     game.world->Step(delta);
+    if (game.world->input().TakeStandInLift()) web_lift_pins();
     game.backend.SyncViewport(game.world->camera());
 }
 

@@ -102,6 +102,8 @@ async function boot() {
     },
     storageWrite: (key, value) => storage.write(key, value),
     storageKeep: () => storage.keep(),
+    // Called from a frame, once the pointers below exist.
+    liftPins: () => pointers.liftPins(),
     audio,
     haptic,
   };

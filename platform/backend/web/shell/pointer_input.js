@@ -16,7 +16,8 @@ export const WHEEL_PINCH_REST_MS = 250; // the pinch ends this long after the la
 const WHEEL_PINCH_LIMITS = [0.1, 10];   // the spread stays within these factors of the start
 // Nor can one mouse hold three fingers down, so a click with Shift (or Ctrl) held pins a
 // finger: it goes down where the click was and stays down when the button comes up, marked on
-// the page, until a click on it lifts it. Pin two and press with the mouse for three at once.
+// the page, until a click on it lifts it (or the game lifts them all, when what they held is
+// gone). Pin two and press with the mouse for three at once.
 export const PIN_RADIUS = 30;           // CSS pixels around a pin in which a click lifts it
 const WHEEL_LINE_PIXELS = 33;           // wheel deltas given in lines or pages, as pixels
 const WHEEL_PAGE_PIXELS = 800;
@@ -161,6 +162,11 @@ export class PointerInput {
     this.fingers.delete(pin.key);
     const [x, y] = this.position(pin);
     this.send(pin.id, phase, x, y);
+  }
+
+  // Every pin lifted, as if clicked off (the game asks for it when what they held is gone).
+  liftPins() {
+    for (const pin of [...this.pins]) this.unpin(pin, PHASE_UP);
   }
 
   // Fingers still down when the page is hidden never see their up event.
