@@ -58,6 +58,12 @@ test('on a desktop, two kittens pinned with Shift-clicks and the third pressed f
   await playLevel(page, shared.url, 27);
   await titleShows(page, '哄小猫们睡觉');
   const points = await kittenPoints(page);
+  // The desktop's key help speaks the browser's language: how to pin fingers, in Chinese.
+  await page.click('#keys summary');
+  const help = await page.innerText('#keys');
+  assert.match(help, /Shift \+ 点击\s*在那里按住一根手指/);
+  assert.doesNotMatch(help, /Shift-click/);
+  await page.click('#keys summary');
 
   // One kitten held with the mouse alone: the other two keep it awake.
   await page.mouse.move(points[1].x, points[1].y);

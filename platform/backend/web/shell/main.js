@@ -80,7 +80,15 @@ function downloadAll(files, end) {
   })));
 }
 
+// The desktop's key help in the language the game picks for this browser (Chinese for any
+// Chinese, English otherwise).
+function localizeKeyHelp() {
+  const chinese = /^zh\b/i.test(navigator.language || '');
+  for (const part of document.querySelectorAll('#keys [lang]')) part.hidden = part.lang.startsWith('zh') !== chinese;
+}
+
 async function boot() {
+  localizeKeyHelp();
   if (await startNewerBuild()) return;
   const [[wasmBinary, pack], factory] = await Promise.all([
     downloadAll(['game.wasm', 'assets.pack'], 0.9),
