@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-tools/ensure_packages.sh emscripten cmake ninja-build nlohmann-json3-dev nodejs librsvg2-bin
+tools/ensure_packages.sh emscripten cmake ninja-build nlohmann-json3-dev nodejs python3 esbuild librsvg2-bin
 # Debian's Emscripten finds its JavaScript optimizer's modules only through NODE_PATH.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 

@@ -12,7 +12,7 @@ namespace platform::web {
 // the build into one file, assets.pack, that the page downloads before the game starts:
 // fewer requests than one per file, and no virtual file system in the download.
 //
-// Format (written by stage_site.cmake): the line "GAMEPACK 1", then per file the line of its
+// Format (written by write_asset_pack.py): the line "GAMEPACK 1", then per file the line of its
 // path under assets/, the line of its size in bytes, and that many bytes followed by "\n".
 // The entry MediaListPath lists, one path a line, the files the page fetches by URL (images,
 // sounds), so that C++ knows at once which exist.

@@ -2,12 +2,38 @@
 # assets the browser fetches by URL into SITE_DIR, packs the text assets into
 # SITE_DIR/assets.pack (format in asset_pack.hpp) and writes the sizes of both downloads into
 # index.html for its loading bar. Files are written only when their content changed.
+# Tools: PYTHON, and ESBUILD when MINIFY is on.
+
+# Writes `from` minified to `to`; `to` is rewritten only when that changes it.
+function(minify from to)
+    execute_process(COMMAND ${ESBUILD} ${from} --minify --log-level=warning --outfile=${to}.new
+        RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "esbuild could not minify ${from}")
+    endif()
+    file(COPY_FILE ${to}.new ${to} ONLY_IF_DIFFERENT)
+    file(REMOVE ${to}.new)
+endfunction()
 
 file(GLOB_RECURSE shell_files RELATIVE ${SHELL_DIR} ${SHELL_DIR}/*)
 list(REMOVE_ITEM shell_files index.html)
+# Scripts and style go out minified when MINIFY is on (esbuild, per file: each module keeps
+# its imports and exports), about 40% less to download gzipped; the rest as it is.
 foreach(file ${shell_files})
-    configure_file(${SHELL_DIR}/${file} ${SITE_DIR}/${file} COPYONLY)
+    if(MINIFY AND file MATCHES "\\.(js|css)$")
+        minify(${SHELL_DIR}/${file} ${SITE_DIR}/${file})
+    else()
+        configure_file(${SHELL_DIR}/${file} ${SITE_DIR}/${file} COPYONLY)
+    endif()
 endforeach()
+# The Emscripten glue is minified where the link wrote it, once per link: a stamp outside the
+# site, newer than the file, marks it done.
+set(glue_stamp ${SITE_DIR}.stamps/game.js.minified)
+if(MINIFY AND (NOT EXISTS ${glue_stamp} OR ${SITE_DIR}/game.js IS_NEWER_THAN ${glue_stamp}))
+    minify(${SITE_DIR}/game.js ${SITE_DIR}/game.js)
+    file(MAKE_DIRECTORY ${SITE_DIR}.stamps)
+    file(TOUCH ${glue_stamp})
+endif()
 
 # The home-screen icons in PNG, the format every browser's install check accepts, drawn from
 # the SVG icons (librsvg2-bin, which tools/web/build_web.sh installs).
@@ -43,26 +69,15 @@ foreach(file ${media_files})
 endforeach()
 
 # Scenes, templates and localization tables are read by the C++ side through
-# Backend::ReadText, from one pack; so are the SVG pictures (a few KB in all), whose shape
-# the layout needs before the page has drawn them.
-file(GLOB_RECURSE text_files RELATIVE ${SOURCE_DIR}/assets
-    ${SOURCE_DIR}/assets/*.json ${SOURCE_DIR}/assets/*.txt ${SOURCE_DIR}/assets/*.csv
-    ${SOURCE_DIR}/assets/*.svg)
-list(SORT text_files)
-set(pack "GAMEPACK 1\n")
-# The media files the page can fetch, so that C++ knows which exist (AssetPack::MediaListPath).
-list(SORT media_files)
-string(REPLACE ";" "\n" media_list "${media_files}")
-string(LENGTH "${media_list}" bytes)
-string(APPEND pack ".media\n${bytes}\n${media_list}\n")
-foreach(file ${text_files})
-    file(READ ${SOURCE_DIR}/assets/${file} content)
-    string(LENGTH "${content}" bytes)
-    string(APPEND pack "${file}\n${bytes}\n${content}\n")
-endforeach()
-file(WRITE ${SITE_DIR}/assets.pack.new "${pack}")
-file(COPY_FILE ${SITE_DIR}/assets.pack.new ${SITE_DIR}/assets.pack ONLY_IF_DIFFERENT)
-file(REMOVE ${SITE_DIR}/assets.pack.new)
+# Backend::ReadText, from one pack (with the SVG pictures, whose shape the layout needs before
+# the page has drawn them, and the list of media files); write_asset_pack.py writes it.
+execute_process(
+    COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/write_asset_pack.py ${SOURCE_DIR}/assets
+        ${SITE_DIR}/assets.pack
+    RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "write_asset_pack.py could not write ${SITE_DIR}/assets.pack")
+endif()
 
 file(SIZE ${SITE_DIR}/game.wasm WASM_BYTES)
 file(SIZE ${SITE_DIR}/assets.pack PACK_BYTES)

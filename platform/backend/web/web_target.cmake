@@ -47,10 +47,24 @@ target_link_options(game_web PRIVATE
     $<$<AND:$<NOT:$<CONFIG:Debug>>,$<NOT:$<BOOL:${GAME_WEB_PROFILE}>>>:-g0>)
 set_property(TARGET game_web APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/web_bridge.js)
 
-# The page, its scripts and the assets it fetches; text assets packed into assets.pack.
+# The page, its scripts and the assets it fetches; text assets packed into assets.pack by a
+# script of Python (which Emscripten itself runs on). Scripts and style are minified with
+# esbuild unless GAME_WEB_MINIFY is off (to read them as written in the browser).
+option(GAME_WEB_MINIFY "Minify the page's scripts and style" ON)
+find_program(PYTHON python3)
+if(NOT PYTHON)
+    message(FATAL_ERROR "python3 is missing. Run:\n  sudo apt-get install -y python3")
+endif()
+if(GAME_WEB_MINIFY)
+    find_program(ESBUILD esbuild)
+    if(NOT ESBUILD)
+        message(FATAL_ERROR "esbuild is missing. Run:\n  sudo apt-get install -y esbuild")
+    endif()
+endif()
 add_custom_target(web_site ALL
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DSHELL_DIR=${WEB_DIR}/shell
-        -DSITE_DIR=${WEB_SITE_DIR} -P ${WEB_DIR}/stage_site.cmake
+        -DSITE_DIR=${WEB_SITE_DIR} -DPYTHON=${PYTHON} -DESBUILD=${ESBUILD}
+        -DMINIFY=${GAME_WEB_MINIFY} -P ${WEB_DIR}/stage_site.cmake
     COMMENT "Staging the web site in ${WEB_SITE_DIR}"
     VERBATIM)
 add_dependencies(web_site game_web)
