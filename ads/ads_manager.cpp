@@ -31,11 +31,11 @@ void AdsManager::PlayFullScreenVideoAd() {
     if (_vexaAds) VexaFullScreenAd::LoadFullScreenVideoAd(_vexaAds);
 }
 
-void AdsManager::PlayRewardVideoAd(std::function<void(bool)> action) {
+void AdsManager::PlayRewardVideoAd(platform::Function<void(bool)> action) {
     PlayRewardVideoAd(std::move(action), {});
 }
 
-void AdsManager::PlayRewardVideoAd(std::function<void(bool)> action, RewardMissAction onMiss) {
+void AdsManager::PlayRewardVideoAd(platform::Function<void(bool)> action, RewardMissAction onMiss) {
     platform::Log("观看广告");
     if (!_vexaAds) return;
     PlayAdsAction = std::move(action);

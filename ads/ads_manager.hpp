@@ -5,6 +5,7 @@
 
 #include "ads/reward_miss.hpp"
 #include "core/singleton.hpp"
+#include "platform/engine/function.hpp"
 
 class VexaAds;
 
@@ -33,11 +34,11 @@ class AdsManager : public Singleton<AdsManager> {
     // true when the reward arrives, false when the video fails while playing; never on a
     // load error or a close without reward (see the miss action below). Always on the main thread,
     // in a later frame, never from inside this call. `action` may be empty.
-    void PlayRewardVideoAd(std::function<void(bool)> action);
+    void PlayRewardVideoAd(platform::Function<void(bool)> action);
     // The same, with `onMiss` kept (replacing the one kept before) for a request that ends
     // without the reward and without a video error: no video could be loaded, or the viewer
     // closed it early. Main thread, a later frame. `onMiss` may be empty.
-    void PlayRewardVideoAd(std::function<void(bool)> action, RewardMissAction onMiss);
+    void PlayRewardVideoAd(platform::Function<void(bool)> action, RewardMissAction onMiss);
 
     // True from the moment a rewarded video has loaded until the viewer closes it: while it
     // covers the game.
@@ -47,7 +48,7 @@ class AdsManager : public Singleton<AdsManager> {
     bool IsSplashUnderway() const;
 
     // The completion of the most recent PlayRewardVideoAd; may be empty.
-    std::function<void(bool)> PlayAdsAction;
+    platform::Function<void(bool)> PlayAdsAction;
     // The miss action of the most recent PlayRewardVideoAd; may be empty.
     RewardMissAction PlayAdsMissAction;
 

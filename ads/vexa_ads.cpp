@@ -69,7 +69,7 @@ std::shared_ptr<VexaAds> VexaAds::Self() {
     return self;
 }
 
-void VexaAds::LoadRewardAd(std::function<void(bool)> action) {
+void VexaAds::LoadRewardAd(platform::Function<void(bool)> action) {
     if (auto self = Self()) VexaRewardAd::LoadReward(self, std::move(action));
 }
 

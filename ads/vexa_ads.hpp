@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/engine/function.hpp"
 #include "platform/sdk/ads/ad_privacy_config.hpp"
 #include "platform/sdk/ads/express_banner_ad.hpp"
 #include "platform/sdk/ads/full_screen_video_ad.hpp"
@@ -52,7 +53,7 @@ class VexaAds : public std::enable_shared_from_this<VexaAds> {
     static void SdkInitCallback(bool success, const std::string& message);
 
     // Each calls its unit's load with this bridge.
-    void LoadRewardAd(std::function<void(bool)> action);
+    void LoadRewardAd(platform::Function<void(bool)> action);
     void LoadExpressBannerAd();
     void LoadFullScreenAd();
     void LoadBUSplashAd();

@@ -47,7 +47,7 @@ const std::string& VexaRewardAd::AdsRewardId() {
 }
 
 void VexaRewardAd::LoadReward(const std::shared_ptr<VexaAds>& vexaAds,
-                              std::function<void(bool)> callback, RewardMissAction onMiss) {
+                              platform::Function<void(bool)> callback, RewardMissAction onMiss) {
     if (!vexaAds) return;
     if (vexaAds->rewardAd) {
         vexaAds->rewardAd->Dispose();
@@ -66,7 +66,7 @@ void VexaRewardAd::LoadReward(const std::shared_ptr<VexaAds>& vexaAds,
 }
 
 void VexaRewardAd::ShowReward(const std::shared_ptr<VexaAds>& vexaAds,
-                              std::function<void(bool)> action, RewardMissAction onMiss) {
+                              platform::Function<void(bool)> action, RewardMissAction onMiss) {
     if (!vexaAds) return;
     if (!vexaAds->rewardAd) {
         platform::LogError("VexaM_Kiln 请先加载广告");
@@ -215,7 +215,7 @@ void VexaRewardAd::RewardAgainAdInteractionListener::OnRewardArrived(
 // --- RewardAdPlayAgainController ---
 
 void VexaRewardAd::RewardAdPlayAgainController::GetPlayAgainCondition(
-    int nextPlayAgainCount, std::function<void(const platform::PlayAgainAnswer&)> callback) {
+    int nextPlayAgainCount, platform::Function<void(const platform::PlayAgainAnswer&)> callback) {
     platform::Log("VexaM_Kiln Reward GetPlayAgainCondition");
     if (const std::shared_ptr<VexaAds> vexaAds = _vexaAds.lock())
         vexaAds->MNextPlayAgainCount = nextPlayAgainCount;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/reward_miss.hpp"
+#include "platform/engine/function.hpp"
 #include "platform/sdk/ads/ad_listeners.hpp"
 #include "platform/sdk/ads/play_again_controller.hpp"
 
@@ -30,18 +31,18 @@ class VexaRewardAd {
     // Disposes a held rewarded ad, then requests a new one; returns at once. `callback` and
     // `onMiss` may be empty.
     static void LoadReward(const std::shared_ptr<VexaAds>& vexaAds,
-                           std::function<void(bool)> callback, RewardMissAction onMiss = {});
+                           platform::Function<void(bool)> callback, RewardMissAction onMiss = {});
     // Shows the held ad with the listeners registered; without one, the error line
     // "VexaM_Kiln 请先加载广告" and nothing else.
     static void ShowReward(const std::shared_ptr<VexaAds>& vexaAds,
-                           std::function<void(bool)> action, RewardMissAction onMiss = {});
+                           platform::Function<void(bool)> action, RewardMissAction onMiss = {});
 
     // The load listener: stores the loaded ad and shows it; a load error is a miss
     // (Unavailable).
     class RewardVideoAdListener : public platform::RewardVideoLoadListener {
       public:
         RewardVideoAdListener(const std::shared_ptr<VexaAds>& vexaAds,
-                              std::function<void(bool)> action, RewardMissAction onMiss = {})
+                              platform::Function<void(bool)> action, RewardMissAction onMiss = {})
             : _vexaAds(vexaAds), _action(std::move(action)), _onMiss(std::move(onMiss)) {}
         void OnError(int code, const std::string& message) override;
         void OnRewardVideoAdLoad(std::shared_ptr<platform::RewardVideoAd> ad) override;
@@ -50,7 +51,7 @@ class VexaRewardAd {
 
       private:
         std::weak_ptr<VexaAds> _vexaAds;
-        std::function<void(bool)> _action;
+        platform::Function<void(bool)> _action;
         RewardMissAction _onMiss;
     };
 
@@ -59,7 +60,8 @@ class VexaRewardAd {
     class RewardAdInteractionListener : public platform::RewardVideoInteractionListener {
       public:
         RewardAdInteractionListener(const std::shared_ptr<VexaAds>& vexaAds,
-                                    std::function<void(bool)> action, RewardMissAction onMiss = {})
+                                    platform::Function<void(bool)> action,
+                                    RewardMissAction onMiss = {})
             : _vexaAds(vexaAds), _action(std::move(action)), _onMiss(std::move(onMiss)) {}
         void OnAdShow() override;
         void OnAdVideoBarClick() override;
@@ -72,7 +74,7 @@ class VexaRewardAd {
 
       private:
         std::weak_ptr<VexaAds> _vexaAds;
-        std::function<void(bool)> _action;
+        platform::Function<void(bool)> _action;
         RewardMissAction _onMiss;
         bool answered_ = false;  // the reward or a video error has reached the completion
     };
@@ -104,7 +106,7 @@ class VexaRewardAd {
             : _vexaAds(vexaAds) {}
         void GetPlayAgainCondition(
             int nextPlayAgainCount,
-            std::function<void(const platform::PlayAgainAnswer&)> callback) override;
+            platform::Function<void(const platform::PlayAgainAnswer&)> callback) override;
 
       private:
         std::weak_ptr<VexaAds> _vexaAds;

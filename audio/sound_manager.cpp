@@ -123,7 +123,7 @@ void SoundManager::PlayAnimEffect() {
     PlayEffect(SoundList::anim);
 }
 
-void SoundManager::FadeBGM(float target, std::function<void()> done) {
+void SoundManager::FadeBGM(float target, platform::Function<void()> done) {
     const platform::Ref<platform::AudioSource> player = activeBGM;
     platform::Tween fade = world()
                                .Get<platform::TweenRunner>()

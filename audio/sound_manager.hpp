@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/singleton.hpp"
+#include "platform/engine/function.hpp"
 #include "platform/engine/ref.hpp"
 
 namespace platform {
@@ -57,7 +58,7 @@ class SoundManager : public Singleton<SoundManager> {
 
   private:
     void EnsurePlayers();
-    void FadeBGM(float target, std::function<void()> done);
+    void FadeBGM(float target, platform::Function<void()> done);
     bool HasTrack() const;
 
     bool playersMade_ = false;

@@ -8,19 +8,19 @@ std::mutex& RegistryMutex() {
     static std::mutex mutex;
     return mutex;
 }
-std::vector<std::function<void()>>& Resets() {
-    static std::vector<std::function<void()>> resets;
+std::vector<platform::Function<void()>>& Resets() {
+    static std::vector<platform::Function<void()>> resets;
     return resets;
 }
 }  // namespace
 
-void SingletonRegistry::Add(std::function<void()> reset) {
+void SingletonRegistry::Add(platform::Function<void()> reset) {
     std::lock_guard lock(RegistryMutex());
     Resets().push_back(std::move(reset));
 }
 
 void SingletonRegistry::ResetAll() {
-    std::vector<std::function<void()>> resets;
+    std::vector<platform::Function<void()>> resets;
     {
         std::lock_guard lock(RegistryMutex());
         resets = Resets();

@@ -23,7 +23,8 @@ void QuilloSDK::InitSDK() {
     platform::PlayTimeKit::SetResultHandler(AntiAddictionCallback);
 }
 
-void QuilloSDK::QuilloLogin(std::function<void()> callback, std::function<void(int code)> failed) {
+void QuilloSDK::QuilloLogin(platform::Function<void()> callback,
+                            platform::Function<void(int code)> failed) {
     const std::weak_ptr<QuilloSDK*> bridge = self_;
     platform::AccountSdk::Login(
         [bridge, callback = std::move(callback),

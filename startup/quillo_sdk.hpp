@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/function.hpp"
+
 // The game's bridge to the game store's account service and its minors' play-time kit:
 // initialises both with the game's client identifier, runs the login, starts the play-time
 // check for a player and logs out. A plain object, owned by the splash scene's SceneLoader;
@@ -22,7 +24,7 @@ class QuilloSDK {
 
     // Receives the play-time kit's results (code, message), on the main thread. Set it before
     // InitSDK, which hands the handler it holds then to the kit.
-    std::function<void(int code, const std::string& message)> AntiAddictionCallback;
+    platform::Function<void(int code, const std::string& message)> AntiAddictionCallback;
 
     // Initialises the account service's login module and the play-time kit (game id = the
     // client id, no switch-account button, age ranges on) and gives the kit its handler.
@@ -35,7 +37,8 @@ class QuilloSDK {
     // cancel) and does not call `callback`; `failed`, when given, then gets the account
     // error's code (80002: the player cancelled), so the caller can tell the player. Other
     // failures (a login already on screen) call neither.
-    void QuilloLogin(std::function<void()> callback, std::function<void(int code)> failed = {});
+    void QuilloLogin(platform::Function<void()> callback,
+                     platform::Function<void(int code)> failed = {});
 
     // Clears hasCheckedAntiAddiction and starts the play-time check for the store player
     // `userIdentifier` (the profile's union identifier).

@@ -15,7 +15,7 @@ void CoinPool::Awake() {
 }
 
 void CoinPool::Show(platform::Vec3 pos, platform::Vec3 targetPos, int coin,
-                    std::function<void()> action) {
+                    platform::Function<void()> action) {
     if (coins.empty() || !midTrans) {
         platform::LogError("CoinPool: no coins or no \"Mid\" below " + gameObject().name());
         return;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/component.hpp"
+#include "platform/engine/function.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/engine/vec3.hpp"
@@ -19,7 +20,7 @@ class CoinPool : public platform::Component {
     // Every CoinTween below this node, inactive ones included, in hierarchy order (creation).
     std::vector<platform::Ref<CoinTween>> coins;
     platform::Ref<platform::GameObject> midTrans;  // the child "Mid" (creation)
-    std::function<void()> returnAction;            // runs when every coin has arrived
+    platform::Function<void()> returnAction;       // runs when every coin has arrived
     int completeCount = 0;                         // coins arrived since the last Show
     int getcoin = 0;                               // the amount given to Show
     int timecoin = 0;                              // amount / coin count: each coin's share
@@ -36,7 +37,7 @@ class CoinPool : public platform::Component {
     // A Show before the last one has finished restarts every coin and the count, and the
     // earlier callback never runs. Needs at least one coin.
     void Show(platform::Vec3 pos, platform::Vec3 targetPos, int coin,
-              std::function<void()> returnAction);
+              platform::Function<void()> returnAction);
     // One coin has arrived; after the last one, returnAction runs.
     void TweenComplete();
     // Does nothing: the flight shows coins, the caller pays them.

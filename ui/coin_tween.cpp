@@ -14,7 +14,7 @@ void CoinTween::Awake() {
 }
 
 void CoinTween::Move(platform::Vec3 start, platform::Vec3 center, platform::Vec3 target,
-                     std::function<void()> action) {
+                     platform::Function<void()> action) {
     gameObject().SetActive(true);
     returnAction = std::move(action);
     if (image) image->SetColor({1, 1, 1, 1});

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/engine/component.hpp"
+#include "platform/engine/function.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/engine/vec3.hpp"
 
@@ -27,7 +28,7 @@ class CoinTween : public platform::Component {
     int index = 0;             // sibling index, read at creation; sets the speed
     platform::Ref<platform::Image> image;
     // Runs once when the coin arrives; may be empty.
-    std::function<void()> returnAction;
+    platform::Function<void()> returnAction;
 
     // Creation: index and image from this node.
     void Awake() override;
@@ -35,7 +36,7 @@ class CoinTween : public platform::Component {
 
     // Activates the coin, opaque white at scale 1, at startPos, and starts its flight.
     void Move(platform::Vec3 startPos, platform::Vec3 endPos, platform::Vec3 targetPos,
-              std::function<void()> returnAction);
+              platform::Function<void()> returnAction);
 
     // The point of the quadratic Bezier curve (start, center, end) at t, not clamped.
     static platform::Vec3 GetBezierPos(float t, platform::Vec3 start, platform::Vec3 center,

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/data/registry.hpp"
+#include "platform/engine/function.hpp"
 #include "platform/engine/log.hpp"
 
 namespace platform {
@@ -144,7 +145,7 @@ namespace {
 
 class Reader {
   public:
-    explicit Reader(std::function<void(std::string_view)> error) : error_(std::move(error)) {}
+    explicit Reader(platform::Function<void(std::string_view)> error) : error_(std::move(error)) {}
 
     std::optional<int> Int(const json& value) const {
         double number = 0;
@@ -258,7 +259,7 @@ class Reader {
         return {};
     }
 
-    std::function<void(std::string_view)> error_;
+    platform::Function<void(std::string_view)> error_;
 };
 
 }  // namespace

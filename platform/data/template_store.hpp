@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "platform/data/data_template.hpp"
+#include "platform/engine/function.hpp"
 
 namespace platform {
 
 // Reads the text of a file under assets/ by its relative path ("Prefabs/Level1.json");
 // nullopt when there is no such file.
-using TextReader = std::function<std::optional<std::string>(std::string_view path)>;
+using TextReader = platform::Function<std::optional<std::string>(std::string_view path)>;
 
 // What a TemplateCache shares with its scene sources: the loaded templates by path, and the
 // chain of files being loaded right now (to tell nesting cycles from finished templates).

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/function.hpp"
 #include "platform/engine/object.hpp"
 #include "platform/engine/ref.hpp"
 
@@ -56,22 +57,23 @@ class MethodCall final : public MethodOperation<Method, Args...> {
 template <class... Args>
 class FunctionCall final : public EventCallable<Args...> {
   public:
-    explicit FunctionCall(std::function<void(Args...)> function) : function_(std::move(function)) {}
+    explicit FunctionCall(platform::Function<void(Args...)> function)
+        : function_(std::move(function)) {}
     void Call(Object*, const Args&... args) const override { function_(args...); }
 
   private:
-    std::function<void(Args...)> function_;
+    platform::Function<void(Args...)> function_;
 };
 
 template <class... Args>
 class PersistentCall final : public EventCallable<Args...> {
   public:
-    explicit PersistentCall(std::function<void(Object&, const Args&...)> function)
+    explicit PersistentCall(platform::Function<void(Object&, const Args&...)> function)
         : function_(std::move(function)) {}
     void Call(Object* target, const Args&... args) const override { function_(*target, args...); }
 
   private:
-    std::function<void(Object&, const Args&...)> function_;
+    platform::Function<void(Object&, const Args&...)> function_;
 };
 
 }  // namespace detail
@@ -138,7 +140,7 @@ class Event {
     }
 
     // Appends a callback with no receiver; it runs on every Invoke until removed by its id.
-    ListenerId AddListener(std::function<void(Args...)> callback) {
+    ListenerId AddListener(platform::Function<void(Args...)> callback) {
         if (!callback) return 0;
         return Add(false, {nullptr, false,
                            std::make_shared<detail::FunctionCall<Args...>>(std::move(callback)),
@@ -146,7 +148,7 @@ class Event {
     }
     // Appends a callback that belongs to `owner`: skipped, and dropped, once the owner is
     // destroyed. A null owner adds nothing and returns 0.
-    ListenerId AddListener(Object* owner, std::function<void(Args...)> callback) {
+    ListenerId AddListener(Object* owner, platform::Function<void(Args...)> callback) {
         if (!owner || !callback) return 0;
         return Add(false, {Ref<Object>(owner), true,
                            std::make_shared<detail::FunctionCall<Args...>>(std::move(callback)),
@@ -170,7 +172,8 @@ class Event {
 
     // For the data layer: appends a persistent listener that calls `call` with the target
     // while the target lives.
-    void AddPersistentListener(Object* target, std::function<void(Object&, const Args&...)> call) {
+    void AddPersistentListener(Object* target,
+                               platform::Function<void(Object&, const Args&...)> call) {
         if (!target || !call) return;
         Add(true, {Ref<Object>(target), true,
                    std::make_shared<detail::PersistentCall<Args...>>(std::move(call)), NextId()});

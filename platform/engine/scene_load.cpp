@@ -2,7 +2,7 @@
 
 namespace platform {
 
-void SceneLoad::OnCompleted(std::function<void()> callback) {
+void SceneLoad::OnCompleted(platform::Function<void()> callback) {
     if (!callback) return;
     if (done_)
         callback();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/function.hpp"
 #include "platform/engine/template.hpp"
 
 namespace platform {
@@ -20,7 +21,7 @@ class SceneLoad {
     // True when the load stopped because the scene could not be read.
     bool failed() const { return failed_; }
     // Runs on the main thread when the load is done (at once if it already is).
-    void OnCompleted(std::function<void()> callback);
+    void OnCompleted(platform::Function<void()> callback);
 
   private:
     friend class World;
@@ -32,7 +33,7 @@ class SceneLoad {
     bool done_ = false;
     bool failed_ = false;
     bool deferred_ = false;  // a LoadScene request waiting for the end of the frame
-    std::vector<std::function<void()>> callbacks_;
+    std::vector<platform::Function<void()>> callbacks_;
 };
 
 }  // namespace platform

@@ -208,7 +208,7 @@ GameObject* World::Find(std::string_view nameOrPath) const {
     return found;
 }
 
-void World::VisitObjects(const std::function<bool(GameObject*)>& visit) const {
+void World::VisitObjects(const platform::Function<bool(GameObject*)>& visit) const {
     auto walk = [&visit](auto& self, GameObject* o) -> bool {
         if (!visit(o)) return false;
         for (const auto& child : o->children_)

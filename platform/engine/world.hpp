@@ -12,6 +12,7 @@
 #include "platform/engine/camera.hpp"
 #include "platform/engine/draw_list.hpp"
 #include "platform/engine/frame_time.hpp"
+#include "platform/engine/function.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/input.hpp"
 #include "platform/engine/random.hpp"
@@ -25,7 +26,7 @@ namespace platform {
 
 // Where scenes come from: reads a scene's data by name and checks it. Returns nullptr,
 // after logging why, when the scene cannot be loaded. The data layer installs one.
-using SceneSource = std::function<TemplateRef(const std::string& sceneName)>;
+using SceneSource = platform::Function<TemplateRef(const std::string& sceneName)>;
 
 // The world: the loaded scenes, their objects, the clock, input and per-world systems.
 // Everything runs on the main thread.
@@ -125,7 +126,7 @@ class World {
     GameObject* Find(std::string_view nameOrPath) const;
     // Calls visit(object) for every object of the loaded scenes in hierarchy order,
     // inactive ones included, until it returns false.
-    void VisitObjects(const std::function<bool(GameObject*)>& visit) const;
+    void VisitObjects(const platform::Function<bool(GameObject*)>& visit) const;
 
     template <class Visit>
     void VisitComponents(bool includeInactive, Visit&& visit) const {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/function.hpp"
+
 namespace platform {
 
 // Tokens in translations, the one place their syntax is defined:
@@ -17,7 +19,7 @@ namespace platform {
 // - Values are inserted as they are: a value that contains "{x}" is not expanded again.
 
 // The value of token `name`, or nullptr when it has none.
-using TokenLookup = std::function<const std::string*(std::string_view name)>;
+using TokenLookup = platform::Function<const std::string*(std::string_view name)>;
 
 // `text` with its tokens replaced. `usedNames`, when given, receives the name of every
 // token the text contains (with or without a value), once each, in order of appearance.

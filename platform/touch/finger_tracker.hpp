@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/event.hpp"
+#include "platform/engine/function.hpp"
 #include "platform/engine/input.hpp"
 #include "platform/engine/vec2.hpp"
 #include "platform/engine/world_system.hpp"
@@ -33,10 +34,10 @@ namespace platform {
 class FingerTracker final : public WorldSystem {
   public:
     // True when a UI element that takes touches lies under the point (screen pixels).
-    using OverUiQuery = std::function<bool(Vec2 screenPoint)>;
+    using OverUiQuery = platform::Function<bool(Vec2 screenPoint)>;
     // True when the UI shows something at the point that lies over `target` and is not part
     // of it (a popup, a modal view, an outside service's overlay).
-    using CoversTargetQuery = std::function<bool(Vec2 screenPoint, const GameObject& target)>;
+    using CoversTargetQuery = platform::Function<bool(Vec2 screenPoint, const GameObject& target)>;
 
     TouchSettings settings;
 

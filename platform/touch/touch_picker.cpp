@@ -50,7 +50,7 @@ bool TouchPicker::ShapeContains(const GameObject& object, Vec3 worldPoint) {
 }
 
 GameObject* TouchPicker::TopmostAt(const World& world, Vec3 worldPoint,
-                                   const std::function<bool(const GameObject&)>& accept) {
+                                   const platform::Function<bool(const GameObject&)>& accept) {
     std::vector<GameObject*> objects;
     world.VisitObjects([&](GameObject* object) {
         if (object->activeInHierarchy()) objects.push_back(object);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/engine/function.hpp"
 #include "platform/engine/rect.hpp"
 #include "platform/engine/vec3.hpp"
 
@@ -28,8 +29,9 @@ class TouchPicker {
     static bool ShapeContains(const GameObject& object, Vec3 worldPoint);
     // The topmost touch target containing the point that `accept` (when given) lets through;
     // nullptr when there is none.
-    static GameObject* TopmostAt(const World& world, Vec3 worldPoint,
-                                 const std::function<bool(const GameObject&)>& accept = nullptr);
+    static GameObject* TopmostAt(
+        const World& world, Vec3 worldPoint,
+        const platform::Function<bool(const GameObject&)>& accept = nullptr);
     // True when the finger was pressed on `object` or on something inside it.
     static bool PressedOn(const Finger& finger, const GameObject& object);
 

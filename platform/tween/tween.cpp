@@ -38,7 +38,7 @@ Tween& Tween::SetTarget(const Ref<Object>& target) {
     return *this;
 }
 
-Tween& Tween::OnUpdate(std::function<void()> callback) {
+Tween& Tween::OnUpdate(platform::Function<void()> callback) {
     if (state_ && state_->alive) {
         state_->onUpdate = std::move(callback);
         ++state_->onUpdateVersion;
@@ -46,7 +46,7 @@ Tween& Tween::OnUpdate(std::function<void()> callback) {
     return *this;
 }
 
-Tween& Tween::OnComplete(std::function<void()> callback) {
+Tween& Tween::OnComplete(platform::Function<void()> callback) {
     if (state_ && state_->alive) state_->onComplete = std::move(callback);
     return *this;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/engine/function.hpp"
 #include "platform/engine/object.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/tween/ease.hpp"
@@ -50,11 +51,11 @@ class Tween {
     // Runs after every step that wrote a value (after the setter), including the last one.
     // Not during the delay. Replaces an earlier callback (also from inside it; nullptr
     // removes it).
-    Tween& OnUpdate(std::function<void()> callback);
+    Tween& OnUpdate(platform::Function<void()> callback);
     // Runs once when the tween ends by itself (after the last step's OnUpdate) or through
     // Kill(true). Never for an endless tween that is not killed with complete. Replaces an
     // earlier callback.
-    Tween& OnComplete(std::function<void()> callback);
+    Tween& OnComplete(platform::Function<void()> callback);
 
     // Stops the tween for good. With `complete`, first jumps to the final value (the end
     // value; the start value for a yoyo with an even count; the end value for an endless

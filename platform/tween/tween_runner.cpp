@@ -19,7 +19,7 @@ TweenRunner::~TweenRunner() {
     for (const auto& state : tweens_) state->alive = false;
 }
 
-Tween TweenRunner::DelayedCall(float seconds, std::function<void()> callback, bool realTime,
+Tween TweenRunner::DelayedCall(float seconds, platform::Function<void()> callback, bool realTime,
                                const Ref<Object>& owner) {
     auto state = std::make_shared<detail::TweenState>();
     state->onComplete = std::move(callback);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/function.hpp"
 #include "platform/engine/object.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/engine/world_system.hpp"
@@ -107,7 +108,7 @@ class TweenRunner : public WorldSystem {
     // game is paused at time scale 0; false follows scaled time. With an `owner`, the call
     // does nothing once the owner is destroyed. A later call never cancels an earlier one;
     // the returned handle can (Kill; Kill(true) makes the call at once).
-    Tween DelayedCall(float seconds, std::function<void()> callback, bool realTime = true,
+    Tween DelayedCall(float seconds, platform::Function<void()> callback, bool realTime = true,
                       const Ref<Object>& owner = {});
 
     // Kills every active tween and delayed call bound to `target` (none matches nothing),

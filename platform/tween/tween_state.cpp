@@ -72,7 +72,7 @@ void TweenState::RunOnUpdate() {
     // Run from a moved-out copy, so that the callback may replace or clear itself through its
     // handle without destroying the function that is running. Moving allocates nothing.
     const unsigned version = onUpdateVersion;
-    std::function<void()> running = std::move(onUpdate);
+    platform::Function<void()> running = std::move(onUpdate);
     running();
     if (onUpdateVersion == version) onUpdate = std::move(running);
 }
@@ -90,7 +90,7 @@ void TweenState::Finish() {
     RunOnUpdate();
     if (TargetGone()) return;
     // Fires once; moving it out also releases what it captured.
-    std::function<void()> done = std::move(onComplete);
+    platform::Function<void()> done = std::move(onComplete);
     if (done) done();
 }
 

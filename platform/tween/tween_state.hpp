@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "platform/engine/color.hpp"
+#include "platform/engine/function.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/engine/vec2.hpp"
 #include "platform/engine/vec3.hpp"
@@ -28,8 +29,8 @@ struct TweenState {
     bool realTime = false;
     bool hasTarget = false;
     Ref<Object> target;
-    std::function<void()> onUpdate;
-    std::function<void()> onComplete;
+    platform::Function<void()> onUpdate;
+    platform::Function<void()> onComplete;
     unsigned onUpdateVersion = 0;  // counts OnUpdate calls on the handle
 
     // Progress.
@@ -86,8 +87,8 @@ inline Color Interpolate(Color a, Color b, float e) {
 
 template <class T>
 struct ValueTween final : TweenState {
-    std::function<T()> getter;  // empty when the start value was given
-    std::function<void(T)> setter;
+    platform::Function<T()> getter;  // empty when the start value was given
+    platform::Function<void(T)> setter;
     T start{};
     T end{};
 

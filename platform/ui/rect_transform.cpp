@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/engine/camera.hpp"
+#include "platform/engine/function.hpp"
 #include "platform/engine/game_object.hpp"
 
 namespace platform {
@@ -104,7 +105,7 @@ void RectTransform::ApplyLayout() {
 
 void RectTransform::Relayout() {
     ApplyLayout();
-    std::function<void(GameObject&)> down = [&down](GameObject& o) {
+    platform::Function<void(GameObject&)> down = [&down](GameObject& o) {
         for (std::size_t i = 0; i < o.ChildCount(); ++i) {
             GameObject* child = o.Child(i);
             if (auto* childRect = child->GetComponent<RectTransform>()) childRect->ApplyLayout();

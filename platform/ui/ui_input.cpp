@@ -42,7 +42,7 @@ Graphic* UiInput::RaycastScreen(Vec2 screenPoint) const {
     return RaycastWorld(world_->camera().ScreenToWorldPoint(Vec3(screenPoint)).xy());
 }
 
-void UiInput::AddCover(const Ref<Object>& owner, std::function<bool(Vec2 worldPoint)> covers) {
+void UiInput::AddCover(const Ref<Object>& owner, platform::Function<bool(Vec2 worldPoint)> covers) {
     if (covers) covers_.push_back({owner, std::move(covers)});
 }
 

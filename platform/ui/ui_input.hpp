@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/engine/function.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/engine/vec2.hpp"
 #include "platform/engine/world_system.hpp"
@@ -50,7 +51,7 @@ class UiInput : public WorldSystem {
     // Something drawn over the UI by other means (an outside service's overlay) that must
     // stop fingers from pressing the controls under it: `covers(worldPoint)` answers where it
     // is. Covers stay for the life of the world; `owner` going away retires one.
-    void AddCover(const Ref<Object>& owner, std::function<bool(Vec2 worldPoint)> covers);
+    void AddCover(const Ref<Object>& owner, platform::Function<bool(Vec2 worldPoint)> covers);
     // True when finger `fingerId` went down over the UI: for a finger that is down now, or
     // that went up in the frame that is running (or, between frames, in the last one). A
     // finger that went down in the running frame is answered even before this system has
@@ -77,7 +78,7 @@ class UiInput : public WorldSystem {
 
     struct Cover {
         Ref<Object> owner;
-        std::function<bool(Vec2)> covers;
+        platform::Function<bool(Vec2)> covers;
     };
     bool Covered(Vec2 screenPoint) const;
 

@@ -9,6 +9,7 @@
 
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_device.hpp"
+#include "platform/engine/function.hpp"
 
 namespace platform {
 
@@ -32,7 +33,7 @@ class HeadlessAudioDevice : public AudioDevice {
   public:
     // The simulation's clock, in seconds. By default the current world's real (unscaled)
     // time, 0 without a world; the same clock the AudioSources use.
-    using Clock = std::function<double()>;
+    using Clock = platform::Function<double()>;
 
     HeadlessAudioDevice();
     ~HeadlessAudioDevice() override;

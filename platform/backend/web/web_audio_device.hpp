@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/audio/audio_device.hpp"
+#include "platform/engine/function.hpp"
 
 namespace platform::web {
 
@@ -18,7 +19,7 @@ namespace platform::web {
 class WebAudioDevice : public AudioDevice {
   public:
     // `exists(path)`: whether assets/<path> is among the files the page can fetch.
-    explicit WebAudioDevice(std::function<bool(std::string_view)> exists)
+    explicit WebAudioDevice(platform::Function<bool(std::string_view)> exists)
         : exists_(std::move(exists)) {}
 
     // The decoded length of the clip at `path` ("Sounds/click"), from the page.
@@ -33,7 +34,7 @@ class WebAudioDevice : public AudioDevice {
     void PlayOneShot(const AudioClip& clip, float volume) override;
 
   private:
-    std::function<bool(std::string_view)> exists_;
+    platform::Function<bool(std::string_view)> exists_;
     std::map<std::string, float, std::less<>> lengths_;  // clips asked for: 0 until decoded
 };
 

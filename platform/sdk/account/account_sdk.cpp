@@ -102,7 +102,7 @@ std::optional<Session> LoadSession() {
 }
 
 template <class T>
-void Deliver(std::function<void(const AccountResult<T>&)> done, AccountResult<T> result) {
+void Deliver(platform::Function<void(const AccountResult<T>&)> done, AccountResult<T> result) {
     if (!done) return;
     ServiceCallbackQueue::PostToCurrent(
         [done = std::move(done), result = std::move(result)] { done(result); },

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/function.hpp"
 #include "platform/sdk/account/access_token.hpp"
 #include "platform/sdk/account/account_profile.hpp"
 #include "platform/sdk/account/account_result.hpp"
@@ -23,8 +24,8 @@ namespace platform {
 // game's own keys. Process-wide; main thread only.
 class AccountSdk {
   public:
-    using TokenCallback = std::function<void(const AccountResult<AccessToken>&)>;
-    using ProfileCallback = std::function<void(const AccountResult<AccountProfile>&)>;
+    using TokenCallback = platform::Function<void(const AccountResult<AccessToken>&)>;
+    using ProfileCallback = platform::Function<void(const AccountResult<AccountProfile>&)>;
 
     static constexpr std::string_view StoragePrefix = "sdk.account.";
     static constexpr std::string_view SessionKey = "sdk.account.session";

@@ -74,7 +74,8 @@ DemoDialog* DemoDialog::Create(World& world, std::string name, std::string servi
 }
 
 DemoDialogButton* DemoDialog::AddButton(std::string name, std::string label,
-                                        std::function<void()> onTap, Color fill, Color labelColor) {
+                                        platform::Function<void()> onTap, Color fill,
+                                        Color labelColor) {
     GameObject* object = world().CreateObject(std::move(name), &gameObject());
     auto* button = object->AddComponent<DemoDialogButton>();
     button->label = std::move(label);

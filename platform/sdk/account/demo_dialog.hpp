@@ -6,6 +6,7 @@
 
 #include "platform/engine/color.hpp"
 #include "platform/engine/component.hpp"
+#include "platform/engine/function.hpp"
 #include "platform/engine/rect.hpp"
 #include "platform/engine/vec2.hpp"
 
@@ -38,8 +39,8 @@ class DemoDialog : public Component {
                               Color accent = Color::Hex(0x3a7bd5));
 
     // A button named `name`, placed below the buttons added before it.
-    DemoDialogButton* AddButton(std::string name, std::string label, std::function<void()> onTap,
-                                Color fill = Color::Hex(0x3a7bd5),
+    DemoDialogButton* AddButton(std::string name, std::string label,
+                                platform::Function<void()> onTap, Color fill = Color::Hex(0x3a7bd5),
                                 Color labelColor = Color::Hex(0xffffff));
 
     // The card's size, from its content.

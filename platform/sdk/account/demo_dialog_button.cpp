@@ -11,7 +11,7 @@ namespace platform {
 void DemoDialogButton::Tap() {
     if (!IsActiveAndEnabled() || !onTap) return;
     // A copy: the callback may destroy this button, and with it `onTap`.
-    const std::function<void()> callback = onTap;
+    const platform::Function<void()> callback = onTap;
     callback();
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/engine/color.hpp"
 #include "platform/engine/component.hpp"
+#include "platform/engine/function.hpp"
 #include "platform/engine/rect.hpp"
 #include "platform/engine/vec2.hpp"
 
@@ -24,7 +25,7 @@ class DemoDialogButton : public Component {
     Color fill = Color::Hex(0x4c8df6);
     Color labelColor = Color::Hex(0xffffff);
     // Runs once per tap, on the main thread. It may destroy the dialog (and this button).
-    std::function<void()> onTap;
+    platform::Function<void()> onTap;
 
     // Taps the button as a finger would (scripted answers, tests); nothing when it is not
     // enabled on an active object.

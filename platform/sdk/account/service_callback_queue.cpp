@@ -7,7 +7,8 @@
 
 namespace platform {
 
-void ServiceCallbackQueue::Post(World& world, std::function<void()> callback, float delaySeconds) {
+void ServiceCallbackQueue::Post(World& world, platform::Function<void()> callback,
+                                float delaySeconds) {
     if (!callback) return;
     const FrameTime& time = world.time();
     const double delay = delaySeconds > 0 ? delaySeconds : 0;
@@ -15,7 +16,7 @@ void ServiceCallbackQueue::Post(World& world, std::function<void()> callback, fl
         {std::move(callback), time.frameCount, time.unscaledTime + delay});
 }
 
-void ServiceCallbackQueue::PostToCurrent(std::function<void()> callback, float delaySeconds) {
+void ServiceCallbackQueue::PostToCurrent(platform::Function<void()> callback, float delaySeconds) {
     World* world = World::CurrentOrNull();
     if (!world) {
         LogError("[DemoServices] no running game to deliver a result to; it is dropped");

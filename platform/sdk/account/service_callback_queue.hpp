@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/engine/function.hpp"
 #include "platform/engine/world_system.hpp"
 
 namespace platform {
@@ -21,10 +22,10 @@ class World;
 class ServiceCallbackQueue : public WorldSystem {
   public:
     // Queues `callback` on `world`'s queue. Negative delays count as 0.
-    static void Post(World& world, std::function<void()> callback, float delaySeconds = 0);
+    static void Post(World& world, platform::Function<void()> callback, float delaySeconds = 0);
     // The same on World::CurrentOrNull(); with no world the callback is dropped after an
     // error line (a service used before the game has started).
-    static void PostToCurrent(std::function<void()> callback, float delaySeconds = 0);
+    static void PostToCurrent(platform::Function<void()> callback, float delaySeconds = 0);
 
     std::size_t PendingCount() const { return entries_.size(); }
 
@@ -32,7 +33,7 @@ class ServiceCallbackQueue : public WorldSystem {
 
   private:
     struct Entry {
-        std::function<void()> callback;
+        platform::Function<void()> callback;
         long postedFrame = 0;
         double dueTime = 0;  // the world's unscaled time
     };

@@ -4,15 +4,15 @@
 
 namespace platform {
 
-void AdEventQueue::Post(std::function<void()> call) {
+void AdEventQueue::Post(platform::Function<void()> call) {
     if (!call) return;
     std::lock_guard lock(mutex_);
     calls_.push_back(std::move(call));
 }
 
-std::vector<std::function<void()>> AdEventQueue::TakeAll() {
+std::vector<platform::Function<void()>> AdEventQueue::TakeAll() {
     std::lock_guard lock(mutex_);
-    std::vector<std::function<void()>> taken;
+    std::vector<platform::Function<void()>> taken;
     taken.swap(calls_);
     return taken;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/function.hpp"
 #include "platform/sdk/ads/ad_loader.hpp"
 #include "platform/sdk/ads/ad_sdk_config.hpp"
 
@@ -17,7 +18,7 @@ class AdSdk {
     // Starts the network. `callback` is called once, with the outcome and the network's
     // message, on a thread of the network's own (see DemoAdNetwork for the web build), so it
     // must not touch game state. Loads do not wait for the start.
-    static void Start(std::function<void(bool success, const std::string& message)> callback);
+    static void Start(platform::Function<void(bool success, const std::string& message)> callback);
     // A loader for ad requests.
     static AdLoader CreateAdLoader() { return AdLoader(); }
 };

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/engine/function.hpp"
 #include "platform/sdk/ads/play_again_answer.hpp"
 
 namespace platform {
@@ -12,8 +13,8 @@ namespace platform {
 class PlayAgainController {
   public:
     virtual ~PlayAgainController() = default;
-    virtual void GetPlayAgainCondition(int nextPlayAgainCount,
-                                       std::function<void(const PlayAgainAnswer&)> callback) = 0;
+    virtual void GetPlayAgainCondition(
+        int nextPlayAgainCount, platform::Function<void(const PlayAgainAnswer&)> callback) = 0;
 };
 
 }  // namespace platform

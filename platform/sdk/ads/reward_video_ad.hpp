@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/engine/function.hpp"
 #include "platform/sdk/ads/ad_listeners.hpp"
 #include "platform/sdk/ads/ad_object.hpp"
 #include "platform/sdk/ads/play_again_controller.hpp"
@@ -36,7 +37,7 @@ class RewardVideoAd : public AdObject {
     void ReportClose(bool again);
     // Asks the controller whether video `nextCount` may follow; `answer` then runs with its
     // answer on the main thread. False when no controller is registered.
-    bool AskPlayAgain(int nextCount, std::function<void(const PlayAgainAnswer&)> answer);
+    bool AskPlayAgain(int nextCount, platform::Function<void(const PlayAgainAnswer&)> answer);
 
   protected:
     void ForgetListeners() override;

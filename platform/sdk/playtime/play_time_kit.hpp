@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/function.hpp"
 #include "platform/sdk/playtime/play_time_config.hpp"
 
 namespace platform {
@@ -32,7 +33,7 @@ class World;
 // Process-wide; main thread only.
 class PlayTimeKit {
   public:
-    using ResultHandler = std::function<void(int code, const std::string& message)>;
+    using ResultHandler = platform::Function<void(int code, const std::string& message)>;
 
     static constexpr std::string_view StoragePrefix = "sdk.playtime.";
     // The allowed play period of minors, minutes after midnight: 20:00 to 21:00.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/engine/function.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/sdk/ads/demo/demo_ad_network.hpp"
@@ -17,7 +18,7 @@ void AdSdk::Init(const AdSdkConfig& config) {
     DemoAdNetwork::Of(*world).Init(config);
 }
 
-void AdSdk::Start(std::function<void(bool success, const std::string& message)> callback) {
+void AdSdk::Start(platform::Function<void(bool success, const std::string& message)> callback) {
     World* world = World::CurrentOrNull();
     if (!world) {
         LogError("[demo ads] no world: the ad network was not started");

@@ -72,7 +72,8 @@ void DemoAdNetwork::Init(const AdSdkConfig& config) {
     config_ = config;
 }
 
-void DemoAdNetwork::Start(std::function<void(bool success, const std::string& message)> callback) {
+void DemoAdNetwork::Start(
+    platform::Function<void(bool success, const std::string& message)> callback) {
     if (!callback) return;
     const bool success = config_.has_value() && !DemoAdScript::Current().startFails;
     const std::string message = !config_   ? "demo: start before init (code 4001)"
@@ -109,7 +110,7 @@ void DemoAdNetwork::BeforeUpdate(World& world) {
     const float dt = world.time().unscaledDeltaTime;
     // The due answers leave the list before any runs: an answer delivered at once may make a
     // new request.
-    std::vector<std::function<void()>> due;
+    std::vector<platform::Function<void()>> due;
     for (auto it = pending_.begin(); it != pending_.end();) {
         it->remaining -= dt;
         if (it->remaining <= 1e-6f) {
@@ -210,7 +211,7 @@ void DemoAdNetwork::BannerClosed() {
     if (bannerLoads_ == 0) SetBannerBand(0);
 }
 
-void DemoAdNetwork::Answer(bool callOnMainThread, std::function<void()> call) {
+void DemoAdNetwork::Answer(bool callOnMainThread, platform::Function<void()> call) {
     if (!callOnMainThread) {
         call();
         return;

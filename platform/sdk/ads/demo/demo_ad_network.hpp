@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/engine/function.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/engine/vec2.hpp"
@@ -43,7 +44,7 @@ class DemoAdNetwork : public WorldSystem {
     static DemoAdNetwork& Of(World& world);
 
     void Init(const AdSdkConfig& config);
-    void Start(std::function<void(bool success, const std::string& message)> callback);
+    void Start(platform::Function<void(bool success, const std::string& message)> callback);
     // The configuration given to Init; nullopt before Init.
     const std::optional<AdSdkConfig>& config() const { return config_; }
     bool started() const { return started_; }
@@ -105,11 +106,11 @@ class DemoAdNetwork : public WorldSystem {
   private:
     struct PendingLoad {
         float remaining;
-        std::function<void()> answer;
+        platform::Function<void()> answer;
     };
 
     // Calls `call` through the main-thread queue or at once.
-    void Answer(bool callOnMainThread, std::function<void()> call);
+    void Answer(bool callOnMainThread, platform::Function<void()> call);
     // Records the request; returns the script to answer it with.
     DemoAdScript Record(AdFormat format, const AdRequest& request, int timeoutMs,
                         bool callOnMainThread);
@@ -145,7 +146,7 @@ class DemoAdNetwork : public WorldSystem {
     int bannerLoads_ = 0;                  // banner requests not answered yet
     int adsMade_ = 0;
     std::thread startThread_;
-    std::function<void()> startOnNextFrame_;
+    platform::Function<void()> startOnNextFrame_;
 };
 
 }  // namespace platform

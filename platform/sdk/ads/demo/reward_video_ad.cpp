@@ -1,5 +1,6 @@
 #include "platform/sdk/ads/reward_video_ad.hpp"
 
+#include "platform/engine/function.hpp"
 #include "platform/sdk/ads/demo/demo_reward_video_view.hpp"
 #include "platform/sdk/ads/reward_extra_info.hpp"
 
@@ -68,7 +69,7 @@ void RewardVideoAd::ReportClose(bool again) {
 }
 
 bool RewardVideoAd::AskPlayAgain(int nextCount,
-                                 std::function<void(const PlayAgainAnswer&)> answer) {
+                                 platform::Function<void(const PlayAgainAnswer&)> answer) {
     if (IsDisposed() || !playAgain_.listener) return false;
     Deliver(playAgain_, [nextCount, answer](PlayAgainController& controller) {
         controller.GetPlayAgainCondition(nextCount, answer);

@@ -31,14 +31,14 @@ class RecordingListener : public platform::RewardVideoLoadListener,
   public:
     std::vector<std::string> events;
     std::vector<long> frames;  // the frame of each event, when a frame clock is given
-    std::function<long()> frameClock;
+    platform::Function<long()> frameClock;
     std::shared_ptr<platform::RewardVideoAd> reward;
     std::shared_ptr<platform::FullScreenVideoAd> fullScreen;
     std::shared_ptr<platform::SplashAd> splash;
     std::shared_ptr<platform::ExpressBannerAd> banner;
     std::thread::id lastThread;
     // What the play-again question answers; nothing when empty.
-    std::function<platform::PlayAgainAnswer(int)> playAgainAnswer;
+    platform::Function<platform::PlayAgainAnswer(int)> playAgainAnswer;
 
     // The ads it holds hold it in turn once it is registered on them: disposing them breaks
     // the cycle at the end of a test.
@@ -73,7 +73,7 @@ class RecordingListener : public platform::RewardVideoLoadListener,
         Add(std::string("OnRewardArrived ") + (valid ? "valid" : "invalid"));
     }
     void GetPlayAgainCondition(
-        int next, std::function<void(const platform::PlayAgainAnswer&)> callback) override {
+        int next, platform::Function<void(const platform::PlayAgainAnswer&)> callback) override {
         Add("GetPlayAgainCondition " + std::to_string(next));
         if (playAgainAnswer && callback) callback(playAgainAnswer(next));
     }
