@@ -108,47 +108,60 @@ const TypeInfo* Registry::Find(std::type_index type) {
     return it == byType.end() ? nullptr : it->second;
 }
 
-TypeInfo& Registry::Register(std::string name, std::type_index type, TypeKind kind) {
+TypeInfo& Registry::Register(const char* name, std::type_index type, TypeKind kind) {
     Types& types = AllTypes();
-    if (name.empty()) Misuse("a type needs a name");
+    if (!name || !*name) Misuse("a type needs a name");
     const auto byType = types.byType.find(type);
     if (byType != types.byType.end()) {
         if (byType->second->name() != name)
-            Misuse("one type registered as '" + byType->second->name() + "' and as '" + name + "'");
+            Misuse("one type registered as '" + byType->second->name() + "' and as '" +
+                   std::string(name) + "'");
         return *byType->second;
     }
-    if (types.byName.count(name)) Misuse("two types registered as '" + name + "'");
-    TypeInfo& info = types.all.emplace_back(name, type, kind);
-    types.byName.emplace(std::move(name), &info);
+    if (types.byName.count(std::string(name)))
+        Misuse("two types registered as '" + std::string(name) + "'");
+    TypeInfo& info = types.all.emplace_back(std::string(name), type, kind);
+    types.byName.emplace(std::string(name), &info);
     types.byType.emplace(type, &info);
     return info;
 }
 
-void Registry::AddField(TypeInfo& info, std::shared_ptr<const FieldInfo> field) {
+void Registry::AddField(TypeInfo& info, const char* name, const ValueType* type,
+                        const PlainCall<void*(void* self)>& address) {
+    auto field = std::make_shared<FieldInfo>();
+    field->name = std::string(name);
+    field->type = type;
+    field->address = address;
     for (auto& existing : info.fields_)
-        if (existing->name == field->name) {
+        if (existing->name == name) {
             existing = std::move(field);
             return;
         }
     info.fields_.push_back(std::move(field));
 }
 
-void Registry::AddMethod(TypeInfo& info, std::shared_ptr<const MethodInfo> method) {
+void Registry::AddMethod(
+    TypeInfo& info, const char* name, ArgKind argument,
+    const PlainCall<void(platform::Component& target, const Argument& argument)>& invoke) {
+    auto method = std::make_shared<MethodInfo>();
+    method->name = std::string(name);
+    method->argument = argument;
+    method->invoke = invoke;
     for (auto& existing : info.methods_)
-        if (existing->name == method->name) {
+        if (existing->name == name) {
             existing = std::move(method);
             return;
         }
     info.methods_.push_back(std::move(method));
 }
 
-void Registry::AddEnumValue(TypeInfo& info, std::string name, long long value) {
+void Registry::AddEnumValue(TypeInfo& info, const char* name, long long value) {
     for (auto& existing : info.enumValues_)
         if (existing.first == name) {
             existing.second = value;
             return;
         }
-    info.enumValues_.emplace_back(std::move(name), value);
+    info.enumValues_.emplace_back(std::string(name), value);
 }
 
 }  // namespace platform

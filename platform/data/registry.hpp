@@ -29,7 +29,7 @@ class EnumRegistration;
 // methods of the same name are replaced), so calling a registration function twice is
 // harmless. Types may be registered in any order: bases, structs and enums named by fields
 // are looked up when data is loaded. Giving one name to two C++ types, or two names to one,
-// stops the program with a message. Main thread only.
+// stops the program with a message. Names are C strings (literals, as below). Main thread only.
 //
 //   Registry::Component<GameManager>("GameManager")
 //       .Field("errorCount", &GameManager::errorCount)
@@ -40,25 +40,25 @@ class EnumRegistration;
 class Registry {
   public:
     template <class C>
-    static ComponentRegistration<C> Component(std::string name) {
+    static ComponentRegistration<C> Component(const char* name) {
         static_assert(std::is_base_of_v<platform::Component, C>, "components derive Component");
-        TypeInfo& info = Register(std::move(name), typeid(C), TypeKind::Component);
+        TypeInfo& info = Register(name, typeid(C), TypeKind::Component);
         if constexpr (!std::is_abstract_v<C> && std::is_default_constructible_v<C>)
             info.create_ = [] { return std::unique_ptr<platform::Component>(new C()); };
         return ComponentRegistration<C>(info);
     }
     template <class S>
-    static StructRegistration<S> Struct(std::string name) {
+    static StructRegistration<S> Struct(const char* name) {
         static_assert(std::is_class_v<S> && std::is_default_constructible_v<S> &&
                           std::is_copy_assignable_v<S>,
                       "structs set from data are default-constructible and copyable");
         static_assert(!std::is_base_of_v<platform::Component, S>, "use Registry::Component");
-        return StructRegistration<S>(Register(std::move(name), typeid(S), TypeKind::Struct));
+        return StructRegistration<S>(Register(name, typeid(S), TypeKind::Struct));
     }
     template <class E>
-    static EnumRegistration<E> Enum(std::string name) {
+    static EnumRegistration<E> Enum(const char* name) {
         static_assert(std::is_enum_v<E>);
-        return EnumRegistration<E>(Register(std::move(name), typeid(E), TypeKind::Enum));
+        return EnumRegistration<E>(Register(name, typeid(E), TypeKind::Enum));
     }
 
     // A registered type by data name or by C++ type; nullptr when there is none.
@@ -82,28 +82,39 @@ class Registry {
     template <class E>
     friend class EnumRegistration;
 
-    static TypeInfo& Register(std::string name, std::type_index type, TypeKind kind);
+    // Out of line and taking plain values, so that each registered member costs the web build
+    // a call, not a copy of the bookkeeping.
+    static TypeInfo& Register(const char* name, std::type_index type, TypeKind kind);
     static void SetBase(TypeInfo& info, std::type_index base) { info.base_ = base; }
-    static void AddField(TypeInfo& info, std::shared_ptr<const FieldInfo> field);
-    static void AddMethod(TypeInfo& info, std::shared_ptr<const MethodInfo> method);
-    static void AddEnumValue(TypeInfo& info, std::string name, long long value);
+    static void AddField(TypeInfo& info, const char* name, const ValueType* type,
+                         const PlainCall<void*(void* self)>& address);
+    static void AddMethod(
+        TypeInfo& info, const char* name, ArgKind argument,
+        const PlainCall<void(platform::Component& target, const Argument& argument)>& invoke);
+    static void AddEnumValue(TypeInfo& info, const char* name, long long value);
 };
 
 namespace detail {
 
-template <class Owner, class Method, class... P>
-std::shared_ptr<const MethodInfo> MakeMethod(std::string name, Method method) {
+// What a bindable method of parameters P takes from data.
+template <class... P>
+constexpr ArgKind MethodArgument() {
     static_assert(sizeof...(P) <= 1, "bindable methods take no argument or one");
-    auto info = std::make_shared<MethodInfo>();
-    info->name = std::move(name);
     if constexpr (sizeof...(P) == 1) {
         constexpr ArgKind kind = (ArgKindOf<P>(), ...);
         static_assert(kind != ArgKind::None,
                       "a bindable method's argument is int, float, bool, std::string, "
                       "GameObject* or Ref<GameObject>");
-        info->argument = kind;
+        return kind;
+    } else {
+        return ArgKind::None;
     }
-    info->invoke = [method](Component& target, const Argument& argument) {
+}
+
+// Calls `method` of an Owner with the argument data gave.
+template <class Owner, class Method, class... P>
+PlainCall<void(Component&, const Argument&)> MethodInvoker(Method method) {
+    return [method](Component& target, const Argument& argument) {
         Owner& owner = static_cast<Owner&>(target);
         (void)argument;
         if constexpr (sizeof...(P) == 0)
@@ -111,7 +122,6 @@ std::shared_ptr<const MethodInfo> MakeMethod(std::string name, Method method) {
         else
             (owner.*method)(FromArgument<std::remove_cvref_t<P>...>(argument));
     };
-    return info;
 }
 
 }  // namespace detail
@@ -124,33 +134,29 @@ class ComponentRegistration {
 
     // A field that data sets (see ValueKind for the kinds); M is C or a base of C.
     template <class M, class T>
-    ComponentRegistration& Field(std::string name, T M::*member) {
+    ComponentRegistration& Field(const char* name, T M::*member) {
         static_assert(std::is_base_of_v<M, C>);
-        auto field = std::make_shared<FieldInfo>();
-        field->name = std::move(name);
-        field->type = &ValueTypeOf<T>();
-        field->address = [member](void* self) -> void* {
+        Registry::AddField(*info_, name, &ValueTypeOf<T>(), [member](void* self) -> void* {
             auto* component = static_cast<C*>(static_cast<platform::Component*>(self));
             return &(static_cast<M*>(component)->*member);
-        };
-        Registry::AddField(*info_, std::move(field));
+        });
         return *this;
     }
 
     // A method that event bindings in data may call: void(), or void(one argument of int,
     // float, bool, std::string, GameObject* or Ref<GameObject>).
     template <class M, class... P>
-    ComponentRegistration& Method(std::string name, void (M::*method)(P...)) {
+    ComponentRegistration& Method(const char* name, void (M::*method)(P...)) {
         static_assert(std::is_base_of_v<M, C>);
-        Registry::AddMethod(*info_,
-                            detail::MakeMethod<C, decltype(method), P...>(std::move(name), method));
+        Registry::AddMethod(*info_, name, detail::MethodArgument<P...>(),
+                            detail::MethodInvoker<C, decltype(method), P...>(method));
         return *this;
     }
     template <class M, class... P>
-    ComponentRegistration& Method(std::string name, void (M::*method)(P...) const) {
+    ComponentRegistration& Method(const char* name, void (M::*method)(P...) const) {
         static_assert(std::is_base_of_v<M, C>);
-        Registry::AddMethod(*info_,
-                            detail::MakeMethod<C, decltype(method), P...>(std::move(name), method));
+        Registry::AddMethod(*info_, name, detail::MethodArgument<P...>(),
+                            detail::MethodInvoker<C, decltype(method), P...>(method));
         return *this;
     }
 
@@ -175,14 +181,10 @@ class StructRegistration {
     explicit StructRegistration(TypeInfo& info) : info_(&info) {}
 
     template <class T>
-    StructRegistration& Field(std::string name, T S::*member) {
-        auto field = std::make_shared<FieldInfo>();
-        field->name = std::move(name);
-        field->type = &ValueTypeOf<T>();
-        field->address = [member](void* self) -> void* {
+    StructRegistration& Field(const char* name, T S::*member) {
+        Registry::AddField(*info_, name, &ValueTypeOf<T>(), [member](void* self) -> void* {
             return &(static_cast<S*>(self)->*member);
-        };
-        Registry::AddField(*info_, std::move(field));
+        });
         return *this;
     }
 
@@ -196,8 +198,8 @@ class EnumRegistration {
   public:
     explicit EnumRegistration(TypeInfo& info) : info_(&info) {}
 
-    EnumRegistration& Value(std::string name, E value) {
-        Registry::AddEnumValue(*info_, std::move(name), static_cast<long long>(value));
+    EnumRegistration& Value(const char* name, E value) {
+        Registry::AddEnumValue(*info_, name, static_cast<long long>(value));
         return *this;
     }
 

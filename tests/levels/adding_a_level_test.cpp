@@ -80,7 +80,7 @@ class AddingALevelTest : public PlaySceneFixture, public testing::WithParamInter
             return false;
 
         // Step 2.
-        Registry::Component<ThrowawayLevel>(name)
+        Registry::Component<ThrowawayLevel>(name.c_str())
             .Base<LevelBase>()
             .Field("answer", &ThrowawayLevel::answer)
             .Method("Ring", &ThrowawayLevel::Ring);
