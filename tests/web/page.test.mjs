@@ -8,8 +8,10 @@ import { after, before, test } from 'node:test';
 import { GAME_START_MS, PHONE, findOne, openGame, phonePage, record, repoRoot, screenshot, setHidden, sharedBrowser, until } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
-// Bytes gzip -9 of the wasm, scripts, page and style a first visit downloads, at most.
-const CODE_GZIP_BUDGET = 295 * 1024;
+// Bytes gzip -9 of the wasm, scripts, page and style a first visit downloads, at most, and of
+// everything it downloads before any sound (the text assets' pack, the first pictures too).
+const CODE_GZIP_BUDGET = 255 * 1024;
+const FIRST_VISIT_GZIP_BUDGET = 315 * 1024;
 
 test('the page loads, draws its first frame and hides the loading bar', async () => {
   const { context, page, problems } = await phonePage(shared.browser);
@@ -43,13 +45,14 @@ test('the page loads, draws its first frame and hides the loading bar', async ()
   }
   record('download', { gzipTotal: total, files });
   assert.ok(Object.keys(files).some((name) => name.endsWith('.wasm')));
-  // The code a first visit downloads stays within what the build has reached (the goal is
-  // 150 KB; the room above today's figure is for the riddles still to come).
+  // The code a first visit downloads, and all it downloads, stay within what the build has
+  // reached (the goals are 150 KB and 200 KB).
   const code = Object.entries(files)
     .filter(([name]) => /\.(wasm|js|html|css)$/.test(name) || name === '/')
     .reduce((sum, [, file]) => sum + file.gzip, 0);
   console.log(`first visit: code ${code} bytes gzip, everything ${total} bytes gzip`);
   assert.ok(code <= CODE_GZIP_BUDGET, `code ${code} bytes gzip, budget ${CODE_GZIP_BUDGET}`);
+  assert.ok(total <= FIRST_VISIT_GZIP_BUDGET, `everything ${total} bytes gzip, budget ${FIRST_VISIT_GZIP_BUDGET}`);
   assert.deepEqual(problems, []);
   await context.close();
 });
