@@ -10,7 +10,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
   DESKTOP, GAME_START_MS, PHONE, awkwardControls, center, frames, gone, moveFingers, noErrors, PHONE_SIZES, phoneOfSize, phonePage,
-  playLevel, press, record, screenshot, sharedBrowser, shown, tap, touch, until,
+  openGame, playLevel, press, record, screenshot, sharedBrowser, shown, tap, touch, until,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
@@ -173,11 +173,28 @@ test('the play scene\'s banner goes with a dislike reason; five wrong answers br
 // The banner in a wide desktop window and on a phone turned sideways: as wide as the game, its
 // close mark clear of its call to action, which does what a call to action does: a click and
 // the pretend download of the product, reported to the game (its log lines), and the button
-// then offers to open it.
-for (const [name, device, locale, open] of [
-  ['desktop 1280x800', DESKTOP, 'en-US', 'Open'],
-  ['landscape 873x393', { ...PHONE, viewport: { width: 873, height: 393 } }, 'zh-CN', '打开'],
-]) {
+// then offers to open it. A phone turned sideways dims the whole game, banner included, under
+// the turn-upright card, which takes the finger instead.
+const LANDSCAPE_PHONE = { ...PHONE, viewport: { width: 873, height: 393 } };
+test('landscape 873x393: the banner is the game\'s width, and the turn-upright card takes a press on it', async () => {
+  const { context, page, problems } = await phonePage(shared.browser, { locale: 'zh-CN', device: LANDSCAPE_PHONE });
+  // The home view's banner: the card over the game takes the press on Play too.
+  await openGame(page, shared.url, { scene: '1_Play', query: 'ads=fast' });
+  await shown(page, 'DemoBannerAd');
+  await bannerFitsTheGame(page);
+  await frames(page, 20);
+  await screenshot(page, 'ad-banner-landscape.png');
+  const cta = center((await shown(page, 'DemoBannerAd/DemoAdCtaButton')).rect);
+  assert.equal(await page.evaluate(({ x, y }) => document.elementFromPoint(x, y)?.closest('#turn-hint') !== null, cta), true);
+  await page.mouse.click(cta.x, cta.y);
+  await frames(page, 20);
+  assert.equal((await logTexts(page)).filter((l) => l === 'VexaM_Kiln OnAdClicked').length, 0);
+  await noErrors(page, problems);
+  await context.close();
+});
+
+{
+  const [name, device, locale, open] = ['desktop 1280x800', DESKTOP, 'en-US', 'Open'];
   test(`${name}: the banner is the game's width and its call to action installs the product`, async () => {
     const { context, page, problems } = await phonePage(shared.browser, { locale, device });
     await playLevel(page, shared.url, 1, { query: 'ads=fast' });
