@@ -39,9 +39,14 @@ void DragFollow::HandleFingerUpdate(const Finger& finger) {
         // came mid-drag) it is where the finger is now, so the object does not jump.
         const Vec3 grab = finger.justPressed ? finger.startWorldPosition : finger.worldPosition;
         offset_ = keepOffset ? Vec3(position.x - grab.x, position.y - grab.y, 0) : Vec3();
+        grabbedAt_ = position;
     }
-    object.SetPosition(
-        {finger.worldPosition.x + offset_.x, finger.worldPosition.y + offset_.y, position.z});
+    Vec3 pulled(finger.worldPosition.x + offset_.x - grabbedAt_.x,
+                finger.worldPosition.y + offset_.y - grabbedAt_.y, 0);
+    const float length = pulled.Length();
+    // The band: d becomes d * reach / (reach + d), close to d for short pulls, under reach.
+    if (reach > 0 && length > 0) pulled = pulled * (reach / (reach + length));
+    object.SetPosition({grabbedAt_.x + pulled.x, grabbedAt_.y + pulled.y, position.z});
 }
 
 }  // namespace platform

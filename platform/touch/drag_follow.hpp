@@ -19,6 +19,10 @@ class DragFollow : public Component {
     // True (default): the point where the finger grabbed the object stays under the finger;
     // false: the object's origin jumps under the finger.
     bool keepOffset = true;
+    // How far (world units) the object may be pulled from where it was grabbed: 0 (default)
+    // follows the finger anywhere; above 0 it hangs back as on a rubber band, each further
+    // step of the finger taking it less far, never quite `reach` away.
+    float reach = 0;
 
     void OnEnable() override;
     void Start() override;
@@ -30,6 +34,7 @@ class DragFollow : public Component {
     Ref<TouchSelectable> selectable_;
     std::uint64_t following_ = 0;  // the finger whose offset is recorded
     Vec3 offset_;
+    Vec3 grabbedAt_;  // the object's position when that finger took it
 };
 
 }  // namespace platform

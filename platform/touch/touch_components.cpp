@@ -77,6 +77,7 @@ void RegisterTouchComponents() {
 
     Registry::Component<DragFollow>("DragFollow")
         .Field("keepOffset", &DragFollow::keepOffset)
+        .Field("reach", &DragFollow::reach)
         .Method("SetEnabled", &Component::SetEnabled);
     Registry::Component<DropQuery>("DropQuery")
         .Field("requiredTag", &DropQuery::requiredTag)

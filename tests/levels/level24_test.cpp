@@ -121,8 +121,8 @@ TEST_F(Level24Test, EveryTouchOnTheLevelCountsAndTheScreenAroundItDoesNot) {
         {"a tap on the level number", "Canvas/PlayView/LevelLabel", 0.1, false, true},
         // Last: the hints panel it opens stays over the level.
         {"a tap on the hint button", "Canvas/BottomBar/HintSlot/TooltipButton", 0.1, false, false},
-        {"a tap on the hints panel over the level", "Canvas/PlayView/TipsContainer/Panel", 0.1,
-         false, false},
+        {"a tap on the hints panel over the level", "Canvas/TipsContainer/Panel", 0.1, false,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

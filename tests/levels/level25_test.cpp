@@ -50,8 +50,9 @@ class Level25Test : public PlaySceneFixture {
     Vec2 cloud;
 };
 
-// Pushing the boat is no way to sail: a tap or a drag out to sea glides it back to the pier
-// with a wrong mark.
+// Pushing the boat is no way to sail: it hangs back on its mooring line, never getting near
+// the harbour mouth however far the finger goes, and a tap or a drag out to sea glides it back
+// to the pier with a wrong mark.
 TEST_F(Level25Test, TappingOrDraggingTheBoatIsWrongAndItGoesBackToThePier) {
     struct Case {
         const char* what;
@@ -66,7 +67,11 @@ TEST_F(Level25Test, TappingOrDraggingTheBoatIsWrongAndItGoesBackToThePier) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Vec2 from = *CentreOf("Level25/Boat");
-        Drag(from, from + c.dragBy);
+        Finger(platform::PointerPhase::Down, from);
+        for (int i = 1; i <= 12; ++i)
+            Finger(platform::PointerPhase::Move, from + c.dragBy * (i / 12.0f));
+        EXPECT_LT(FromHome(), 150.0f);
+        Finger(platform::PointerPhase::Up, from + c.dragBy);
         RunFor(0.5);
         EXPECT_EQ(MarksOnLevel("WrongMark"), ++wrong);
         EXPECT_EQ(ErrorsCounted(), wrong);

@@ -172,6 +172,32 @@ TEST_F(DragAndDropTest, TheItemFollowsTheFingerKeepingItsGrabOffset) {
     EXPECT_EQ(item->position(), Vec3(580, 610, 5));
 }
 
+// With a reach, the item hangs back on a rubber band: a short pull nearly follows, a long one
+// takes it less and less far and never past the reach, in the direction of the finger.
+TEST_F(DragAndDropTest, WithAReachTheItemHangsBackAsOnARubberBand) {
+    follow->reach = 100;
+    item->SetPosition({200, 200, 0});
+    Down(0, {200, 200});
+    Step();
+    struct Pull {
+        float by;     // how far the finger is from where it grabbed (to the right)
+        float least;  // how far the item is, at least and at most
+        float most;
+    };
+    const Pull pulls[] = {{10, 9, 10}, {100, 49, 51}, {400, 79, 81}, {5000, 97, 100}};
+    for (const Pull& p : pulls) {
+        SCOPED_TRACE(p.by);
+        Move(0, {200 + p.by, 200});
+        Step();
+        EXPECT_GE(item->position().x - 200, p.least);
+        EXPECT_LE(item->position().x - 200, p.most);
+        EXPECT_FLOAT_EQ(item->position().y, 200);
+    }
+    Up(0, {5200, 200});
+    Step();
+    EXPECT_LT(item->position().x - 200, 100);
+}
+
 TEST_F(DragAndDropTest, ARevertGlideIsStoppedByANewSelection) {
     selectable->onDeselected.AddListener([this] { revert->Revert(); });
     DragItem({200, 200}, {800, 1400});
