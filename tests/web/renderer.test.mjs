@@ -20,7 +20,12 @@ const SHARE = 0.001;
 async function sameAsPlain(page, name) {
   await frames(page, 30);
   await screenshot(page, `renderer-${name}.png`);
+  // The frames stop first: a picture that keeps changing (drawn in a patch) must be compared
+  // with the list of the frame it was drawn from, not with a list one step further.
+  await setHidden(page, true);
+  await new Promise((resolve) => setTimeout(resolve, 200));
   const check = await page.evaluate((t) => game.renderCheck(t), TOLERANCE);
+  await setHidden(page, false);
   console.log(`# ${name}: ${JSON.stringify(check)}`);
   assert.ok(check.differing <= SHARE * check.pixels, `${name}: ${JSON.stringify(check)}`);
   // Most of the screen stands still and is compared.
