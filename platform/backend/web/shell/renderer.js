@@ -675,19 +675,32 @@ export class Renderer {
     if (!(size > 0.5)) return;
     target.fillStyle = '#fff';
     target.font = `${size}px ${EMOJI_FONT}`;
-    target.textAlign = 'center';
+    target.textAlign = 'left';
     target.textBaseline = 'alphabetic';
     const k = size / 100;
-    target.fillText(glyph, -box.centerX * k, -box.centerY * k);
+    let x = -box.centerX * k;
+    let y = -box.centerY * k;
+    // The browser puts an upright glyph's pen on a whole pixel, rounding in single precision:
+    // a pen near a half pixel lands on either side, depending on where the target's origin
+    // is (a cached copy of a picture against the canvas itself). Rounded here, the same pen
+    // lands on the same pixel wherever it is drawn.
+    const t = target.getTransform();
+    if (t.b === 0 && t.c === 0 && t.a !== 0 && t.d !== 0) {
+      const px = t.a * x + t.e;
+      const py = t.d * y + t.f;
+      x += (Math.round(px) - px) / t.a;
+      y += (Math.round(py) - py) / t.d;
+    }
+    target.fillText(glyph, x, y);
   }
 
   // The ink box of a glyph at 100 px: its size and the offset of its centre from the pen
-  // (centre-aligned, on the baseline), so that any glyph is drawn filling its box.
+  // (left-aligned, on the baseline), so that any glyph is drawn filling its box.
   glyphBox(ctx, glyph) {
     let box = this.glyphs.get(glyph);
     if (!box) {
       ctx.font = `100px ${EMOJI_FONT}`;
-      ctx.textAlign = 'center';
+      ctx.textAlign = 'left';
       ctx.textBaseline = 'alphabetic';
       const metrics = ctx.measureText(glyph);
       const width = metrics.actualBoundingBoxLeft + metrics.actualBoundingBoxRight;
