@@ -116,25 +116,38 @@ export class PatchSet {
 }
 
 export class PatchLayer {
-  // `canvas`: the page's canvas, in the document; the patch element goes right after it.
+  // `canvas`: the page's canvas, in the document; the patch's elements go right after it.
   constructor(canvas) {
     this.canvas = canvas;
-    this.element = document.createElement('canvas');
-    this.element.className = 'patch';
-    this.element.setAttribute('aria-hidden', 'true');
-    this.element.hidden = true;
-    // Touches go through to the game's canvas beneath.
-    this.element.style.pointerEvents = 'none';
-    this.element.style.position = 'fixed';
-    this.element.style.imageRendering = 'pixelated';
-    canvas.after(this.element);
+    // Two elements take turns. A desynchronized canvas shows what is drawn on it at once,
+    // while a change of its place or size waits for the page's next commit: a patch moved and
+    // drawn in the same frame would show its new picture in its old box for a frame. Moved,
+    // it is drawn on the other element, still hidden, which appears where it belongs.
+    this.elements = [this.makeElement(), this.makeElement()];
+    this.element = this.elements[0];
     this.context = this.element.getContext('2d', { desynchronized: true });
     // [x0, y0, x1, y1] in the big canvas's device pixels, or null while no patch is shown.
     this.box = null;
   }
 
-  // Shows the patch at `box` (pixels still to be drawn by the caller).
+  makeElement() {
+    const element = document.createElement('canvas');
+    element.className = 'patch';
+    element.setAttribute('aria-hidden', 'true');
+    element.hidden = true;
+    // Touches go through to the game's canvas beneath.
+    element.style.pointerEvents = 'none';
+    element.style.position = 'fixed';
+    element.style.imageRendering = 'pixelated';
+    this.canvas.after(element);
+    return element;
+  }
+
+  // Shows the patch at `box` (pixels still to be drawn by the caller), on the element that
+  // was not shown last.
   show(box) {
+    this.element = this.element === this.elements[0] ? this.elements[1] : this.elements[0];
+    this.context = this.element.getContext('2d', { desynchronized: true });
     const w = box[2] - box[0];
     const h = box[3] - box[1];
     if (this.element.width !== w || this.element.height !== h) {
