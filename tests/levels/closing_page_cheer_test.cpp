@@ -78,21 +78,29 @@ TEST_F(ClosingPageCheerTest, ThePageCheersOnceItHasFadedIn) {
     EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{});
 }
 
-// The heading and the body lie on the white card: both read with a contrast of at least 4.5
-// to 1, as normal-sized text must.
-TEST_F(ClosingPageCheerTest, ItsWordsReadClearlyOnTheCard) {
+// The heading and the body lie on the white card, the button's label on the button's fill:
+// each reads with a contrast of at least 4.5 to 1, as normal-sized text must.
+TEST_F(ClosingPageCheerTest, ItsWordsReadClearlyOnWhatLiesUnderThem) {
     ASSERT_NE(Level(), nullptr);
-    platform::GameObject* card = Level()->Find("Card");
-    ASSERT_NE(card, nullptr);
-    const platform::Image* cardImage = card->GetComponent<platform::Image>();
-    ASSERT_NE(cardImage, nullptr);
-    for (const char* name : {"Heading", "Body"}) {
-        SCOPED_TRACE(name);
-        platform::GameObject* words = card->Find(name);
+    const struct {
+        const char* words;
+        const char* under;
+    } cases[] = {
+        {"Card/Heading", "Card"},
+        {"Card/Body", "Card"},
+        {"Card/ReplayButton/Label", "Card/ReplayButton"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        platform::GameObject* words = Level()->Find(c.words);
+        platform::GameObject* under = Level()->Find(c.under);
         ASSERT_NE(words, nullptr);
+        ASSERT_NE(under, nullptr);
         const platform::Text* text = words->GetComponent<platform::Text>();
+        const platform::Image* fill = under->GetComponent<platform::Image>();
         ASSERT_NE(text, nullptr);
-        EXPECT_GE(Contrast(text->color, cardImage->color), 4.5);
+        ASSERT_NE(fill, nullptr);
+        EXPECT_GE(Contrast(text->color, fill->color), 4.5);
     }
 }
 
