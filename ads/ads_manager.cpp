@@ -59,3 +59,7 @@ bool AdsManager::IsRewardVideoOpen() const {
 bool AdsManager::IsSplashUnderway() const {
     return _vexaAds && _vexaAds->splashUnderway;
 }
+
+bool AdsManager::IsFullScreenAdOpen() const {
+    return IsSplashUnderway() || IsRewardVideoOpen() || (_vexaAds && _vexaAds->fullScreenVideoAd);
+}

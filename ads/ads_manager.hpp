@@ -46,6 +46,11 @@ class AdsManager : public Singleton<AdsManager> {
     // True from PlaySplashVideoAd until the splash has closed or failed to load or render:
     // while it may still come up over the start-up screen, or covers it. False before Init.
     bool IsSplashUnderway() const;
+    // True while an ad that takes the whole screen (the splash, a full-screen video, a
+    // rewarded video) has loaded and not yet closed: while it covers the game, or is about
+    // to. On a phone such an ad may send the game to the background and back, which is
+    // then the ad's doing, not the player's.
+    bool IsFullScreenAdOpen() const;
 
     // The completion of the most recent PlayRewardVideoAd; may be empty.
     platform::Function<void(bool)> PlayAdsAction;

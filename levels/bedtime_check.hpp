@@ -12,8 +12,10 @@ class LevelBase;
 // and every switch makes the baby complain again (onStillBright), so that trying them out costs
 // one error each, never a row of them. Coming back to the game (SightReturned, after the screen
 // was off or another app was in front) puts the baby to sleep only while the lamp is off: then
-// onDark fires, once; with the lamp still on the baby only complains. Nothing happens once
-// `level` is passed.
+// onDark fires, once; with the lamp still on the baby only complains. A trip away that a
+// full-screen ad caused (the ad was open when the game left sight, or still is on the way
+// back) is not the player's doing and changes nothing. Nothing happens once `level` is
+// passed.
 class BedtimeCheck : public platform::Component {
   public:
     platform::Ref<LevelBase> level;                // where the wrong answers go
@@ -31,11 +33,16 @@ class BedtimeCheck : public platform::Component {
     // The game came back into sight.
     void SightReturned();
 
+    // Notes, in every frame the game is in sight, whether a full-screen ad is open.
+    void LateUpdate() override;
+
   private:
+    static bool FullScreenAdOpen();
     bool Over() const;
     void Tried(bool& triedBefore, platform::GameObject* at);
 
     bool lampTried_ = false;
     bool curtainsTried_ = false;
     bool dark_ = false;
+    bool adOpenWhenLastInSight_ = false;
 };

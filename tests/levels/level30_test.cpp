@@ -9,14 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "ads/ads_manager.hpp"
 #include "core/data.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/i18n/localized_text.hpp"
+#include "platform/sdk/ads/demo/demo_ad_script.hpp"
+#include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/toggle.hpp"
 #include "platform/ui/view.hpp"
 #include "tests/support/play_scene_fixture.hpp"
+#include "ui/ui_manager.hpp"
 
 namespace {
 
@@ -160,6 +164,83 @@ TEST_F(Level30Test, OnlyComingBackPassesAndOnlyOnce) {
     // Nor does the lamp count as wrong any more under the success card.
     EXPECT_EQ(ErrorsCounted(), 1);
 }
+
+// With the ad network running (quick to load, one-second videos): a full-screen ad may send
+// the game away and back, as a phone does when the ad takes the screen. That trip is the ad's,
+// not the player's, so it never puts the baby to sleep; afterwards the screen switched off and
+// on still does.
+struct AdTrip {
+    const char* ad;
+    const char* root;      // the ad's object on screen
+    bool closesWhileAway;  // as on a phone: the ad ends before the game is back
+};
+
+class Level30UnderAnAdTest : public Level30Test, public testing::WithParamInterface<AdTrip> {
+  protected:
+    Level30UnderAnAdTest() : savedScript_(platform::DemoAdScript::Current()) {
+        platform::DemoAdScript quick;
+        quick.loadSeconds = 0.1f;
+        quick.videoSeconds = 1.0f;
+        platform::DemoAdScript::Current() = quick;
+    }
+    ~Level30UnderAnAdTest() override { platform::DemoAdScript::Current() = savedScript_; }
+    void SetUp() override {
+        Level30Test::SetUp();
+        AdsManager::Instance()->Init();
+        Step();
+    }
+    // Plays the ad on screen to its end and closes it.
+    void SitThroughTheAd() {
+        RunFor(platform::DemoAdScript::Current().videoSeconds + 0.3);
+        ASSERT_TRUE(Tap("DemoAdCloseButton"));
+        RunFor(0.3);
+    }
+
+  private:
+    platform::DemoAdScript savedScript_;
+};
+
+TEST_P(Level30UnderAnAdTest, ATripAwayThatAnAdCausedDoesNotPutTheBabyToSleep) {
+    const AdTrip& trip = GetParam();
+    // The lamp off, as the riddle wants, then the ad.
+    ASSERT_TRUE(Tap("Level30/Lamp"));
+    ASSERT_FALSE(LampOn());
+    if (std::string(trip.root) == "DemoFullScreenVideoAd") {
+        UIManager::Instance()->ShowErrorAdVideo();  // the last step of too many wrong tries
+    } else {
+        UIManager::Instance()->adButton->Click();
+    }
+    RunFor(0.3);
+    ASSERT_NE(world->Find(trip.root), nullptr) << "the ad is on screen";
+
+    world->input().PushSight(false);
+    Step();
+    if (trip.closesWhileAway) SitThroughTheAd();
+    world->input().PushSight(true);
+    Step();
+    if (!trip.closesWhileAway) SitThroughTheAd();
+    EXPECT_EQ(world->Find(trip.root), nullptr);
+    RunFor(1);
+    EXPECT_FALSE(level->IsPassed());
+    EXPECT_EQ(StateOf(Part("Night")), ViewState::Hidden);
+    EXPECT_EQ(CribSprite(), "Images/level30_crib_awake.svg");
+
+    // The player's own trip away, the ad gone, is the answer as ever.
+    SwitchTheScreenOffAndOn();
+    RunFor(NightfallSeconds + 0.05);
+    EXPECT_TRUE(level->IsPassed());
+    EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, Level30UnderAnAdTest,
+                         testing::Values(AdTrip{"TheErrorVideo", "DemoFullScreenVideoAd", false},
+                                         AdTrip{"TheErrorVideo", "DemoFullScreenVideoAd", true},
+                                         AdTrip{"TheCoinVideo", "DemoRewardVideoAd", false},
+                                         AdTrip{"TheCoinVideo", "DemoRewardVideoAd", true}),
+                         [](const testing::TestParamInfo<AdTrip>& info) {
+                             return std::string(info.param.ad) +
+                                    (info.param.closesWhileAway ? "ClosedWhileAway" : "Open");
+                         });
 
 // The check of the level itself does nothing: the template decides.
 TEST_F(Level30Test, TheLevelsOwnCheckDoesNothing) {
