@@ -44,6 +44,11 @@ void CoinPool::Show(platform::Vec3 pos, platform::Vec3 targetPos, int coin,
     }
 }
 
+void CoinPool::Settle() {
+    for (const platform::Ref<CoinTween>& tween : coins)
+        if (tween) tween->Settle();
+}
+
 void CoinPool::TweenComplete() {
     ++completeCount;
     if (completeCount == static_cast<int>(coins.size()) && returnAction) returnAction();

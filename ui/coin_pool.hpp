@@ -38,6 +38,10 @@ class CoinPool : public platform::Component {
     // earlier callback never runs. Needs at least one coin.
     void Show(platform::Vec3 pos, platform::Vec3 targetPos, int coin,
               platform::Function<void()> returnAction);
+    // Every coin still in the air lands at once and the shown ones go (CoinTween::Settle):
+    // returnAction runs as after the last arrival, if it had not yet. Nothing in flight:
+    // nothing happens.
+    void Settle();
     // One coin has arrived; after the last one, returnAction runs.
     void TweenComplete();
     // Does nothing: the flight shows coins, the caller pays them.

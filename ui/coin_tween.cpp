@@ -50,6 +50,14 @@ void CoinTween::Update() {
     Arrive();
 }
 
+void CoinTween::Settle() {
+    if (!gameObject().activeSelf()) return;
+    const bool flying = timer < 1;
+    timer = 1;
+    gameObject().SetActive(false);
+    if (flying && returnAction) returnAction();
+}
+
 void CoinTween::Arrive() {
     if (returnAction) returnAction();
     platform::ScaleTo(gameObject(), {2, 2, 2}, ArrivalSeconds);

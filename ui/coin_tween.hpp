@@ -38,6 +38,11 @@ class CoinTween : public platform::Component {
     void Move(platform::Vec3 startPos, platform::Vec3 endPos, platform::Vec3 targetPos,
               platform::Function<void()> returnAction);
 
+    // Puts the coin away at once, wherever it is: a coin in flight counts as arrived (its
+    // returnAction runs, with no growth or fade), a coin growing and fading after its arrival
+    // just goes. An inactive coin is left alone.
+    void Settle();
+
     // The point of the quadratic Bezier curve (start, center, end) at t, not clamped.
     static platform::Vec3 GetBezierPos(float t, platform::Vec3 start, platform::Vec3 center,
                                        platform::Vec3 end);

@@ -9,6 +9,7 @@
 #include "core/build_settings.hpp"
 #include "core/data.hpp"
 #include "core/game_manager.hpp"
+#include "core/level_manager.hpp"
 #include "core/level_prefab_register.hpp"
 #include "platform/engine/color.hpp"
 #include "platform/engine/world.hpp"
@@ -25,6 +26,7 @@
 #include "ui/coin_pool.hpp"
 #include "ui/coin_wallet.hpp"
 #include "ui/floating_amount.hpp"
+#include "ui/pause_while_covered.hpp"
 #include "ui/sign_in_manager.hpp"
 
 namespace {
@@ -132,7 +134,17 @@ bool UIManager::RewardVideoCovers() {
     return ads && ads->IsRewardVideoOpen();
 }
 
+bool UIManager::CoverHoldsTheClock() {
+    const LevelManager* levels = LevelManager::Instance();
+    const platform::GameObject* level = levels ? levels->CurrentLevel() : nullptr;
+    const PauseWhileCovered* pause = level ? level->GetComponent<PauseWhileCovered>() : nullptr;
+    return pause && pause->Pausing();
+}
+
 void UIManager::Update() {
+    // The coins fly on the game's clock, which a cover stops: rather than hang in the air
+    // under the cover, they land at once, and the counter shows what was paid.
+    if (coinPool && CoverHoldsTheClock()) coinPool->Settle();
     if (pendingFlight_ && !RewardVideoCovers()) {
         const PendingFlight flight = *pendingFlight_;
         pendingFlight_.reset();
@@ -443,6 +455,7 @@ void UIManager::StartCoinFlight(int amount, platform::Vec3 from) {
     }
     pool->Show(from, coinTarget->position(), amount,
                platform::WhileAlive(this, [](UIManager& ui) { ui.UpdateCoinsInfo(); }));
+    if (CoverHoldsTheClock()) pool->Settle();
 }
 
 void UIManager::EnableRewardedAdButton() {

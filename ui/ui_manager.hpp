@@ -258,6 +258,9 @@ class UIManager : public Singleton<UIManager> {
     void UpdatePlayButtonLabel(int level);
     // True while a rewarded video covers the game.
     static bool RewardVideoCovers();
+    // True while something over the level on screen holds the game's clock
+    // (PauseWhileCovered).
+    static bool CoverHoldsTheClock();
 
     // A coin flight waiting for the rewarded video over the game to close.
     struct PendingFlight {

@@ -126,6 +126,51 @@ TEST_F(CoinPoolTest, ASecondShowRestartsTheCoinsAndOnlyItsCallbackRuns) {
     EXPECT_EQ(pool->completeCount, 3);
 }
 
+// Settled with the clock stopped: the coins in the air land at once, those already growing
+// and fading go too, and the callback runs exactly once, whenever the settling comes.
+TEST_F(CoinPoolTest, SettlingLandsEveryCoinAtOnceAndRunsTheCallbackOnce) {
+    const auto active = [this] {
+        int n = 0;
+        for (const auto& coin : pool->coins) n += coin->gameObject().activeSelf();
+        return n;
+    };
+    // Seconds after the Show: none arrived, the fastest arrived (index 4: 1/1.4 s) and is
+    // fading, all arrived with some still fading.
+    for (const double after : {0.2, 0.8, 1.05}) {
+        SCOPED_TRACE(after);
+        Build(4);
+        returned = 0;
+        Show(40);
+        RunFor(after);
+        const int arrivedBefore = Arrived();
+        world->SetTimeScale(0);
+        pool->Settle();
+        EXPECT_EQ(returned, 1);
+        EXPECT_EQ(Arrived(), 4);
+        EXPECT_EQ(pool->completeCount, 4);
+        EXPECT_EQ(active(), 0) << arrivedBefore << " had arrived";
+        pool->Settle();
+        world->SetTimeScale(1);
+        RunFor(1.5);
+        EXPECT_EQ(returned, 1);
+        EXPECT_EQ(active(), 0);
+        // The pool flies again as before.
+        Show(40);
+        RunFor(1.0);
+        EXPECT_EQ(returned, 2);
+        world->Destroy(&pool->gameObject());
+        Step();
+    }
+}
+
+TEST_F(CoinPoolTest, SettlingAnIdlePoolDoesNothing) {
+    Build(3);
+    pool->Settle();
+    EXPECT_EQ(returned, 0);
+    EXPECT_EQ(pool->completeCount, 0);
+    for (const auto& coin : pool->coins) EXPECT_FALSE(coin->gameObject().activeSelf());
+}
+
 TEST_F(CoinPoolTest, APoolWithoutCoinsLogsAndRunsNothing) {
     Build(0);
     Show(40);

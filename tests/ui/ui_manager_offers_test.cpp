@@ -16,6 +16,7 @@
 #include "platform/ui/view.hpp"
 #include "tests/support/reward_scene_fixture.hpp"
 #include "ui/coin_pool.hpp"
+#include "ui/coin_tween.hpp"
 #include "ui/floating_amount.hpp"
 #include "ui/language_button.hpp"
 #include "ui/sign_in_manager.hpp"
@@ -184,6 +185,35 @@ INSTANTIATE_TEST_SUITE_P(
             [](platform::DemoAdScript& s) { s.rewardLoad = platform::DemoLoadResult::NoFill; }, 0,
             UIManager::NoVideoNotice}),
     [](const ::testing::TestParamInfo<CoinVideoCase>& info) { return info.param.name; });
+
+// The hint panel opened while the coins of the coin video fly: the panel holds the game's
+// clock, which the flight runs on, so the coins land at once instead of hanging under it,
+// and the counter shows the forty at once.
+TEST_F(UIManagerOffersTest, ACoverOverTheLevelLandsTheCoinsInTheAirAtOnce) {
+    Data::SetCoins(10);
+    StartAds();
+    Load();
+    Play();
+    ui->adButton->Click();
+    RunFor(script().loadSeconds + script().videoSeconds + 0.3);
+    ASSERT_TRUE(BoundsOf("DemoAdCloseButton"));
+    TapAt(BoundsOf("DemoAdCloseButton")->Center());
+    RunFor(0.2);
+    const auto flying = [this] {
+        int n = 0;
+        for (const auto& coin : ui->coinPool->coins) n += coin->gameObject().activeSelf();
+        return n;
+    };
+    ASSERT_GT(flying(), 0);
+    EXPECT_EQ(ui->game_CoinText->text, "10");
+
+    ui->tooltipButton->Click();
+    RunFor(0.3);
+    ASSERT_TRUE(ui->tipsContainer->IsVisible());
+    EXPECT_EQ(flying(), 0);
+    EXPECT_EQ(ui->game_CoinText->text, "50");
+    EXPECT_EQ(Data::Coins(), 50);
+}
 
 TEST_F(UIManagerOffersTest, TheCoinButtonPairCanBeTakenOffAndPutBack) {
     StartAds();
