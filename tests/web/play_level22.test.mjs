@@ -7,7 +7,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, awkwardControls, findOne, frames, gone, hold, noErrors, phonePage, playLevel, press, screenshot,
+  DESKTOP, awkwardControls, findOne, frames, gone, hold, keyHelp, noErrors, phonePage, playLevel, press, screenshot,
   settled, shake, sharedBrowser, shown, solved, tap, titleShows,
 } from './support/harness.mjs';
 import { COUNTDOWN_MS, solveRiddle, startCountdown } from './support/riddles.mjs';
@@ -56,7 +56,9 @@ test('level 22 on a desktop: the mouse brings the second phone, the held S key s
   const { context, page, problems } = await phonePage(shared.browser, { locale: 'zh-CN', device: DESKTOP });
   await playLevel(page, shared.url, 22);
   await titleShows(page, '10秒内把手机摇80下！');
-  assert.match(await page.textContent('#keys'), /S \(hold\)\s*shake/);
+  const help = await keyHelp(page);
+  assert.match(help, /S（按住）\s*摇一摇/);
+  assert.doesNotMatch(help, /S \(hold\)/);
   await press(page, 'Level22/Phone');
   await shown(page, 'Level22/ExtraPhone');
   await frames(page, 20);

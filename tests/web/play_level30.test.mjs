@@ -7,7 +7,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, awkwardControls, findOne, frames, noErrors, phonePage, playLevel, press, screenshot, sharedBrowser,
+  DESKTOP, awkwardControls, findOne, frames, keyHelp, noErrors, phonePage, playLevel, press, screenshot, sharedBrowser,
   setHidden, shown, textShows, titleShows, until,
 } from './support/harness.mjs';
 import { solveRiddle } from './support/riddles.mjs';
@@ -31,7 +31,11 @@ for (const [locale, device, title, bright, stillBright, finale, summary] of [
     await titleShows(page, title);
     assert.equal(await bubble(page), bright);
     assert.deepEqual(await awkwardControls(page, [LAMP, CRIB, WINDOW]), []);
-    if (device) assert.match(await page.textContent('#keys'), /Another tab, then back\s*the screen switched off and on/);
+    if (device) {
+      const help = await keyHelp(page);
+      assert.match(help, /Another tab, then back\s*the screen switched off and on/);
+      assert.doesNotMatch(help, /切到别的标签页/);
+    }
     await frames(page, 40);
     await screenshot(page, `play-level30-${locale}.png`);
 

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, awkwardControls, center, drag, frames, mouseDrag, noErrors, phonePage, playLevel, screenshot, settled, shake, sharedBrowser, shown, solved, titleShows,
+  DESKTOP, awkwardControls, center, drag, frames, keyHelp, mouseDrag, noErrors, phonePage, playLevel, screenshot, settled, shake, sharedBrowser, shown, solved, titleShows,
 } from './support/harness.mjs';
 import { appleBelow } from './support/riddles.mjs';
 
@@ -47,7 +47,9 @@ test('level 8 on a desktop: the S key shakes, the mouse drags', async () => {
   const basket = await shown(page, 'Level8/Basket');
   await shown(page, 'Level8/SignCN');
   await titleShows(page, '把苹果放进篮子里');
-  assert.match(await page.textContent('#keys'), /S \(hold\)\s*shake/);
+  const help = await keyHelp(page);
+  assert.match(help, /S（按住）\s*摇一摇/);
+  assert.doesNotMatch(help, /S \(hold\)/);
   await frames(page, 30);
   await screenshot(page, 'play-level8-desktop-zh.png');
 

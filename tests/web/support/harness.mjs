@@ -545,3 +545,13 @@ export const setHidden = (page, hidden) => page.evaluate((h) => {
   Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
   document.dispatchEvent(new Event('visibilitychange'));
 }, hidden);
+
+// The desktop's key help as a player reads it: opened (and closed again if it was closed),
+// only the part in the language shown, as laid out on screen.
+export async function keyHelp(page) {
+  const wasOpen = await page.evaluate(() => document.querySelector('#keys').open);
+  if (!wasOpen) await page.click('#keys summary');
+  const help = await page.innerText('#keys');
+  if (!wasOpen) await page.click('#keys summary');
+  return help;
+}
