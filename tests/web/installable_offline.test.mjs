@@ -131,10 +131,25 @@ test('a rebuild with one changed picture is used whole from the next start, the 
     const oldPicture = await page.evaluate(async () => (await fetch('assets/Images/coin.svg')).text());
     assert.doesNotMatch(oldPicture, /rebuilt/);
 
-    // The next start, here a reload of the one page: the newer build takes over as it starts.
-    await page.reload();
-    await until(page, (v) => document.querySelector('meta[name="build-version"]').content === v, second, GAME_START_MS);
-    await until(page, () => window.game && window.game.ready, null, GAME_START_MS);
+    // The next start, here a reload of the one page: the newer build takes over as it starts
+    // and the page loads again from it. That second load may begin before the first one has
+    // finished loading, so the reload waits only for its start, then for the takeover itself.
+    const warnings = [];
+    page.on('console', (message) => {
+      if (message.type() === 'warning') warnings.push(message.text());
+    });
+    await page.reload({ waitUntil: 'commit' });
+    await until(page, (v) => document.querySelector('meta[name="build-version"]').content === v &&
+      navigator.serviceWorker.controller !== null && window.game && window.game.ready, second, GAME_START_MS, {
+      what: `the page to start again on build ${second}, the newer worker in control`,
+      state: () => ({
+        version: document.querySelector('meta[name="build-version"]').content,
+        controlled: navigator.serviceWorker.controller !== null,
+        ready: Boolean(window.game && window.game.ready),
+        log: window.game && window.game.ready ? game.log().map((line) => line.text).filter((text) => /build|window/i.test(text)) : [],
+      }),
+    });
+    assert.deepEqual(warnings.filter((text) => /build/.test(text)), [], 'the old build never started instead');
     const next = page;
     assert.equal(await pageVersion(next), second);
     const now = await next.evaluate(async () => ({

@@ -89,7 +89,7 @@ function localizeKeyHelp() {
 
 async function boot() {
   localizeKeyHelp();
-  if (await startNewerBuild()) return;
+  if (await startNewerBuild(warn)) return;
   const [[wasmBinary, pack], factory] = await Promise.all([
     downloadAll(['game.wasm', 'assets.pack'], 0.9),
     import('./game.js'),
