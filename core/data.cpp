@@ -17,6 +17,7 @@ constexpr std::string_view kVolumeEffect = "VolumeEffect";
 constexpr std::string_view kVibration = "Vibration";
 constexpr std::string_view kLevelUnlockPrefix = "LevelUnlock";
 constexpr std::string_view kSignInPrefix = "SignIn";
+constexpr std::string_view kLevelSolvedPrefix = "LevelSolved";
 
 constexpr int kDefaultLevelIndex = 1;
 constexpr int kDefaultCoins = 25;
@@ -107,6 +108,13 @@ bool Data::GetLevelUnlock(int level) {
 }
 void Data::SetLevelUnlock(int level, bool isUnlock) {
     WriteBool(NumberedKey(kLevelUnlockPrefix, level), isUnlock);
+}
+
+bool Data::GetLevelSolved(int level) {
+    return ReadFlag(NumberedKey(kLevelSolvedPrefix, level));
+}
+void Data::SetLevelSolved(int level, bool isSolved) {
+    WriteBool(NumberedKey(kLevelSolvedPrefix, level), isSolved);
 }
 
 bool Data::GetSignIn(int day) {

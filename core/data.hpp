@@ -56,6 +56,11 @@ class Data {
     static bool GetLevelUnlock(int level);
     static void SetLevelUnlock(int level, bool isUnlock);
 
+    // Whether level `level` has been solved at least once (not just skipped): only when
+    // "LevelSolved<level>" exists and holds 1.
+    static bool GetLevelSolved(int level);
+    static void SetLevelSolved(int level, bool isSolved);
+
     // Whether sign-in day `day` is claimed: only when "SignIn<day>" exists and holds 1.
     static bool GetSignIn(int day);
     static void SetSignIn(int day, bool isSignIn);

@@ -56,6 +56,9 @@ void GameManager::OpenLevel(int level) {
 }
 
 void GameManager::CompleteLevel() {
+    // Kept apart from the unlocks, which a skip gives too: the end of the game tells the two
+    // apart.
+    Data::SetLevelSolved(Data::LevelIndex(), true);
     Data::SetLevelIndex(Data::LevelIndex() + 1);
     // From the first solved riddle on, the player has progress to lose if the platform
     // clears its storage on its own.

@@ -31,7 +31,8 @@ class GameManager : public Singleton<GameManager> {
     // locked level is refused there and the level on screen stays), play view, stores
     // `level` as the current level (also when refused), shows it, fresh error chances.
     void OpenLevel(int level);
-    // The end of the correct mark's growth: the current level index + 1 is stored and
+    // The end of the correct mark's growth: the current level index is stored as solved
+    // (Data::SetLevelSolved), the current level index + 1 is stored and
     // unlocked (when within the count), the success view opens with the "success" sound and
     // the label shows the new index.
     void CompleteLevel();

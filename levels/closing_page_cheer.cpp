@@ -3,12 +3,14 @@
 #include "audio/sound_list.hpp"
 #include "audio/sound_manager.hpp"
 #include "audio/vibration_manager.hpp"
+#include "core/riddle_progress.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/tween/invoke.hpp"
 #include "platform/ui/view.hpp"
 #include "ui/ui_manager.hpp"
 
 void ClosingPageCheer::Start() {
+    if (RiddleProgress::SolvedCount() < RiddleProgress::RiddleCount()) return;
     platform::Invoke(this, CheerDelay, &ClosingPageCheer::Cheer);
 }
 

@@ -3,9 +3,10 @@
 #include "platform/engine/component.hpp"
 #include "platform/engine/ref.hpp"
 
-// The closing page's cheer for a player who has come through every riddle: once the page has
-// faded in, `burst` (inactive in the template, a CelebrationBurst on it) throws its pieces,
-// with the success sound and the success haptic. Its button takes the player to the level
+// The closing page's cheer for a player who has solved every riddle: once the page has faded
+// in, `burst` (inactive in the template, a CelebrationBurst on it) throws its pieces, with the
+// success sound and the success haptic. A player who skipped some gets no cheer (the page's
+// words, RiddleTally, say how many are left). Its button takes the player to the level
 // select, to play any riddle again.
 class ClosingPageCheer : public platform::Component {
   public:
@@ -15,7 +16,8 @@ class ClosingPageCheer : public platform::Component {
 
     platform::Ref<platform::GameObject> burst;  // activated for the cheer (template)
 
-    // First frame: the cheer CheerDelay later (nothing if the page is gone by then).
+    // First frame: the cheer CheerDelay later (nothing if the page is gone by then), when
+    // every riddle has been solved.
     void Start() override;
     // The burst, SoundList::success and haptic level 1 (each silent when switched off).
     void Cheer();

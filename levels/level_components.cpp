@@ -43,6 +43,7 @@
 #include "levels/open_by_spreading.hpp"
 #include "levels/park_beyond_screen_edge.hpp"
 #include "levels/pose_sequence.hpp"
+#include "levels/riddle_tally.hpp"
 #include "levels/second_phone_cue.hpp"
 #include "levels/shake_countdown.hpp"
 #include "levels/shake_counter.hpp"
@@ -212,6 +213,10 @@ void RegisterLevelComponents() {
         .Field("over", &BriefPicture::over)
         .Field("seconds", &BriefPicture::seconds)
         .Method("Show", &BriefPicture::Show);
+    Registry::Component<RiddleTally>("RiddleTally")
+        .Field("allSolvedKey", &RiddleTally::allSolvedKey)
+        .Field("someLeftKey", &RiddleTally::someLeftKey)
+        .Field("countsTheLevelOnScreen", &RiddleTally::countsTheLevelOnScreen);
     Registry::Component<ClosingPageCheer>("ClosingPageCheer")
         .Field("burst", &ClosingPageCheer::burst)
         .Method("Cheer", &ClosingPageCheer::Cheer)

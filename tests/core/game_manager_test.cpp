@@ -101,6 +101,7 @@ TEST_F(GameManagerTest, SkipChargesOnlyWhenAffordableAndANextLevelExists) {
         // As stored: past the last level the index reads as the last one.
         EXPECT_EQ(prefs.Store().GetInt("LevelIndex"), c.indexAfter);
         EXPECT_EQ(ui->home_CoinAnimator->IsPlaying(), c.animates);
+        EXPECT_FALSE(Data::GetLevelSolved(c.index)) << "a skip solves nothing";
         if (c.indexAfter != c.index) {
             EXPECT_TRUE(Data::GetLevelUnlock(c.indexAfter));
             EXPECT_EQ(CurrentNumber(), c.indexAfter);
@@ -125,6 +126,9 @@ TEST_F(GameManagerTest, CompletingALevelOpenedFromTheSelectMovesOnFromThatLevel)
 
     game->CompleteLevel();
     EXPECT_TRUE(world->input().TakeStandInLift()) << "pinned fingers do not stay over the card";
+    EXPECT_TRUE(Data::GetLevelSolved(2));
+    EXPECT_FALSE(Data::GetLevelSolved(3));
+    EXPECT_FALSE(Data::GetLevelSolved(9));
     EXPECT_EQ(Data::LevelIndex(), 3);
     EXPECT_TRUE(Data::GetLevelUnlock(3));
     EXPECT_EQ(LevelLabel(), "3");

@@ -129,10 +129,10 @@ TEST_F(PlaySceneFlowTest, TheClosingPageShowsNoSkipNorHintAndALabelOfItsOwn) {
         const char* levelOneLabel;
     };
     const Case cases[] = {
-        {"next after the last riddle", "zh", "全部通关", "第1关"},
-        {"next after the last riddle", "en", "All done!", "Level 1"},
-        {"opened from the level select", "zh", "全部通关", "第1关"},
-        {"play from home, stored there", "en", "All done!", "Level 1"},
+        {"next after the last riddle", "zh", "终点站", "第1关"},
+        {"next after the last riddle", "en", "The end", "Level 1"},
+        {"opened from the level select", "zh", "终点站", "第1关"},
+        {"play from home, stored there", "en", "The end", "Level 1"},
     };
     struct DeviceLanguageBack {
         ~DeviceLanguageBack() { platform::SetDeviceLanguage(""); }

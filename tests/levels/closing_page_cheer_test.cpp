@@ -1,9 +1,11 @@
 // The closing page after the last riddle, from its shipped template: it cheers the player who
-// got there (a burst, the success sound and haptic, once the page has faded in), its words read
-// clearly on its card, and it offers the level select, over the page, to play a riddle again.
+// solved every riddle (a burst, the success sound and haptic, once the page has faded in) and
+// tells one who skipped some how many are left, its words read clearly on its card, and it
+// offers the level select, over the page, to play a riddle again.
 #include "levels/closing_page_cheer.hpp"
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,9 +44,18 @@ class ClosingPageCheerTest : public RewardSceneFixture {
     void SetUp() override {
         Load();
         closingPage = LevelPrefabRegister::LevelCount();
+        SolveAllBut({});
         Data::SetLevelIndex(closingPage);
         Data::SetLevelUnlock(closingPage, true);
         Play();
+    }
+    // Stores every riddle as solved except the `skipped` ones.
+    void SolveAllBut(const std::set<int>& skipped) {
+        for (int level = 1; level < closingPage; ++level)
+            Data::SetLevelSolved(level, !skipped.count(level));
+    }
+    std::string Words(const char* path) const {
+        return Level()->Find(path)->GetComponent<platform::Text>()->text;
     }
     int PiecesInTheAir() const {
         int n = 0;
@@ -76,6 +87,44 @@ TEST_F(ClosingPageCheerTest, ThePageCheersOnceItHasFadedIn) {
     EXPECT_EQ(OneShots("correct"), 0);
     EXPECT_EQ(Data::LevelIndex(), closingPage);
     EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{});
+}
+
+// Only a player who solved them all is cheered and told so; one who skipped (or never solved)
+// some is told how many are left, and the button leads on to them.
+TEST_F(ClosingPageCheerTest, ItsWordsAndItsCheerAreTrueForSkippersToo) {
+    const struct {
+        std::set<int> skipped;
+        bool cheer;
+        std::string heading, body, button;
+    } cases[] = {
+        {{}, true, "All thirty riddles solved!", "What a journey", "Play one again"},
+        {{30},
+         false,
+         "You reached the end!",
+         "Still unsolved: 1 of the 30 riddles.",
+         "Solve the rest"},
+        {{3, 12, 17},
+         false,
+         "You reached the end!",
+         "Still unsolved: 3 of the 30 riddles.",
+         "Solve the rest"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        SolveAllBut(c.skipped);
+        const int cheersBefore = OneShots("success");
+        game->OpenLevel(closingPage);
+        RunFor(1.5);
+        ASSERT_NE(Level(), nullptr);
+        ASSERT_NE(Level()->GetComponent<LevelContinue>(), nullptr);
+        EXPECT_EQ(Words("Card/Heading"), c.heading);
+        EXPECT_EQ(Words("Card/Body").rfind(c.body, 0), 0u) << Words("Card/Body");
+        EXPECT_EQ(Words("Card/ReplayButton/Label"), c.button);
+        EXPECT_EQ(OneShots("success") - cheersBefore, c.cheer ? 1 : 0);
+        EXPECT_EQ(PiecesInTheAir() > 0, c.cheer);
+        RunFor(3.0);
+    }
+    EXPECT_EQ(log.Texts(LogLevel::Warning), std::vector<std::string>{});
 }
 
 // The heading and the body lie on the white card, the button's label on the button's fill:

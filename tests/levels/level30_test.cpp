@@ -129,6 +129,40 @@ TEST_F(Level30Test, TheScreenOffAndOnAgainPutsTheRoomToSleepAndPassesTheLevel) {
     EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{});
 }
 
+// The finale at nightfall is true for every player: "all solved" with 30 / 30 only when the
+// other twenty-nine are solved too, otherwise how many are left. Level 30 itself counts as
+// solved there, before it is stored.
+TEST_F(Level30Test, TheFinaleCountsOnlyTheRiddlesSolved) {
+    const struct {
+        std::vector<int> skipped;
+        std::string label, count;
+    } cases[] = {
+        {{}, "All riddles solved!", "30 / 30"},
+        {{29}, "1 to go!", "29 / 30"},
+        {{1, 2, 17}, "3 to go!", "27 / 30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        for (int riddle = 1; riddle < 30; ++riddle) Data::SetLevelSolved(riddle, true);
+        for (int riddle : c.skipped) Data::SetLevelSolved(riddle, false);
+        Data::SetLevelSolved(30, false);
+        GameManager::Instance()->OpenLevel(30);
+        RunFor(1.5);
+        level = world->FindObjectOfType<Level30>();
+        ASSERT_NE(level, nullptr);
+        ASSERT_TRUE(Tap("Level30/Lamp"));
+        SwitchTheScreenOffAndOn();
+        RunFor(NightfallSeconds + 0.05);
+        const auto words = [this](const char* part) {
+            return ObjectAt(Part(part))->GetComponent<platform::Text>()->text;
+        };
+        EXPECT_EQ(words("Finale/Label"), c.label);
+        EXPECT_EQ(words("Finale/Count"), c.count);
+        RunFor(2);
+        EXPECT_TRUE(Data::GetLevelSolved(30));
+    }
+}
+
 // Away and back with the lamp still on: the screen was not the brightest light yet, so the
 // baby only complains; then with the lamp off it works.
 TEST_F(Level30Test, ComingBackWithTheLampOnDoesNotPass) {

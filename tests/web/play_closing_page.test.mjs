@@ -1,20 +1,25 @@
 // The closing page after the last riddle, opened as a player who got there: no riddle, no
-// title, a cheer for coming through them all (skipped ones too: the words claim no solve),
-// the level select one tap away, and the play screen's controls around it. Before it, the last
-// riddle's success card says its button finishes rather than leading to a next riddle.
+// title, a cheer only for a player who solved them all (one who skipped some is told how many
+// are left), the level select one tap away, and the play screen's controls around it. Before
+// it, the last riddle's success card says its button finishes rather than leading to a next
+// riddle.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
   awkwardControls, findOne, frames, gone, phonePage, playLevel, press, registeredLevels, screenshot, sharedBrowser, shown, solved,
-  until,
+  solvedBefore, until,
 } from './support/harness.mjs';
 import { solveRiddle } from './support/riddles.mjs';
 
 const shared = sharedBrowser({ before, after });
 
-for (const [locale, heading, label, finish] of [
-  ['zh-CN', /三十道谜题，走到终点/, '全部通关', '完成'],
-  ['en', /You made it through all thirty riddles/, 'All done!', 'Finish'],
+// Per language: the page's label, the finish button, then the words for a player who came
+// with riddles skipped (here every one before the last) and for one who solved them all.
+for (const [locale, label, finish, skipper, solver] of [
+  ['zh-CN', '终点站', '完成', { heading: '走到终点啦！', body: /还有 29 道谜题没解开/, button: '去解开剩下的' },
+    { heading: '三十道谜题，全部解开啦！', body: /真了不起/, button: '选一关再玩' }],
+  ['en', 'The end', 'Finish', { heading: 'You reached the end!', body: /Still unsolved: 29 of the 30 riddles/, button: 'Solve the rest' },
+    { heading: 'All thirty riddles solved!', body: /Well played/, button: 'Play one again' }],
 ]) {
   test(`the last riddle's success card finishes, and its button opens the closing page (${locale})`, async () => {
     const levels = registeredLevels();
@@ -30,23 +35,31 @@ for (const [locale, heading, label, finish] of [
     await screenshot(page, `closing-finish-button-${locale}.png`);
     await press(page, 'SuccessView/Card/NextButton');
     await shown(page, 'LevelArea/Level/LevelContinue');
-    assert.match((await findOne(page, 'LevelContinue/Card/Heading')).text, heading);
+    // Only the last riddle was solved: the page says how many are left, and does not cheer.
+    assert.equal((await findOne(page, 'LevelContinue/Card/Heading')).text, skipper.heading);
+    assert.match((await findOne(page, 'LevelContinue/Card/Body')).text, skipper.body);
+    assert.equal((await findOne(page, 'LevelContinue/Card/ReplayButton/Label')).text, skipper.button);
+    await frames(page, 90);
+    assert.ok((await page.evaluate(() => game.find('Trophy/CelebrationPiece0'))).every((o) => !o.active), 'no cheer');
+    await screenshot(page, `closing-page-skipped-${locale}.png`);
     assert.deepEqual(await page.evaluate(() => game.log().filter((l) => l.level === 'error')), []);
     assert.deepEqual(problems, []);
     await context.close();
   });
 
-  test(`the page after the last riddle has no title and cheers the player (${locale})`, async () => {
+  test(`the page after the last riddle has no title and cheers the player who solved them all (${locale})`, async () => {
     const levels = registeredLevels();
     const closing = levels.at(-1);
     assert.equal(closing.prefab, 'Prefabs/Levels/LevelContinue.json');
     const { context, page, problems } = await phonePage(shared.browser, { locale });
-    await playLevel(page, shared.url, closing.levelNumber);
+    await playLevel(page, shared.url, closing.levelNumber, { prefs: solvedBefore(closing.levelNumber) });
 
     const content = await shown(page, 'LevelArea/Level/LevelContinue');
     assert.ok(content.rect.w > 0);
     await until(page, () => game.find('PlayView/TitleBar').every((o) => !o.active));
-    assert.match((await findOne(page, 'LevelContinue/Card/Heading')).text, heading);
+    assert.equal((await findOne(page, 'LevelContinue/Card/Heading')).text, solver.heading);
+    assert.match((await findOne(page, 'LevelContinue/Card/Body')).text, solver.body);
+    assert.equal((await findOne(page, 'LevelContinue/Card/ReplayButton/Label')).text, solver.button);
     // The cheer: pieces in the air once the page shows.
     await until(page, () => game.find('Trophy/CelebrationPiece0').some((o) => o.active));
     await screenshot(page, `closing-page-${locale}.png`);

@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
   DESKTOP, awkwardControls, findOne, frames, keyHelp, noErrors, phonePage, playLevel, press, screenshot, sharedBrowser,
-  setHidden, shown, textShows, titleShows, until,
+  setHidden, shown, solvedBefore, textShows, titleShows, until,
 } from './support/harness.mjs';
 import { solveRiddle } from './support/riddles.mjs';
 
@@ -20,13 +20,14 @@ const wrongMarks = (page) => page.evaluate(() => game.find('Level30/WrongMark').
 const glowing = (page) => page.evaluate(() => game.find('Level30/LampGlow')[0].active);
 const bubble = async (page) => (await findOne(page, 'Level30/Bubble/Label')).text;
 
-for (const [locale, device, title, bright, stillBright, finale, summary] of [
-  ['zh-CN', undefined, '快关灯，宝宝睡不着！', '好亮呀！', '还是好亮…', '全部通关！', /手机屏幕/],
-  ['en', DESKTOP, "Lights out for baby!", 'Too bright!', 'Still too bright!', 'All riddles solved!', /your screen/],
+// The finale is true to the player's record: all solved before, or every one skipped.
+for (const [locale, device, title, bright, stillBright, prefs, finale, summary] of [
+  ['zh-CN', undefined, '快关灯，宝宝睡不着！', '好亮呀！', '还是好亮…', solvedBefore(30), '全部通关！', /手机屏幕/],
+  ['en', DESKTOP, "Lights out for baby!", 'Too bright!', 'Still too bright!', {}, '29 to go!', /your screen/],
 ]) {
   test(`level 30 (${locale}${device ? ', desktop' : ''}): the lamp is wrong, the screen off and on again is right`, async () => {
     const { context, page, cdp, problems } = await phonePage(shared.browser, { locale, device });
-    await playLevel(page, shared.url, 30);
+    await playLevel(page, shared.url, 30, { prefs });
     await shown(page, CRIB);
     await titleShows(page, title);
     assert.equal(await bubble(page), bright);

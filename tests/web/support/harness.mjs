@@ -161,10 +161,14 @@ export function registeredLevels() {
   throw new Error('assets/Scenes/1_Play.json has no LevelPrefabRegister');
 }
 
+// Stored progress of a player who solved every riddle before level `number` but `skipped`.
+export const solvedBefore = (number, skipped = []) => Object.fromEntries(
+  Array.from({ length: number - 1 }, (_, i) => i + 1).filter((n) => !skipped.includes(n)).map((n) => [`LevelSolved${n}`, 1]));
+
 // Opens the play scene on level `number`, stored and unlocked as a player who got there has
-// it, and presses play.
-export async function playLevel(page, baseUrl, number, { query } = {}) {
-  await openGame(page, baseUrl, { scene: '1_Play', prefs: { LevelIndex: number, [`LevelUnlock${number}`]: 1 }, query });
+// it (with any other stored `prefs`), and presses play.
+export async function playLevel(page, baseUrl, number, { query, prefs } = {}) {
+  await openGame(page, baseUrl, { scene: '1_Play', prefs: { ...prefs, LevelIndex: number, [`LevelUnlock${number}`]: 1 }, query });
   await press(page, 'HomeView/PlayButton');
 }
 
