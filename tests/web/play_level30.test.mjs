@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
   DESKTOP, awkwardControls, findOne, frames, keyHelp, noErrors, phonePage, playLevel, press, screenshot, sharedBrowser,
-  setHidden, shown, solvedBefore, textShows, titleShows, until,
+  playThroughSplash, setHidden, shown, solved, solvedBefore, tap, textShows, titleShows, until, watchRewardVideo,
 } from './support/harness.mjs';
 import { solveRiddle } from './support/riddles.mjs';
 
@@ -82,3 +82,29 @@ for (const [locale, device, title, bright, stillBright, prefs, finale, summary] 
     await context.close();
   });
 }
+
+// A full-screen ad may send the game away and back (on a phone it takes the screen): here the
+// coin video, with the tab hidden and shown under it while the lamp is off. That trip is the
+// ad's, so the baby stays awake; the player's own trip away afterwards is still the answer.
+test('level 30: a trip away under the coin video does not put the baby to sleep', async () => {
+  const { context, page, cdp, problems } = await phonePage(shared.browser, { locale: 'en' });
+  await playThroughSplash(page, shared.url, { prefs: { LevelIndex: 30, LevelUnlock30: 1 } });
+  await press(page, 'HomeView/PlayButton');
+  await shown(page, CRIB);
+  await press(page, LAMP);
+  await until(page, () => !game.find('Level30/LampGlow')[0].active);
+  await tap(page, 'TopBar/CoinChip/AdSlot/AdButton');
+  await shown(page, 'DemoRewardVideoAd');
+  await setHidden(page, true);
+  await page.waitForTimeout(200);
+  await setHidden(page, false);
+  await watchRewardVideo(page, () => game.prefs().Coins === 65);
+  await frames(page, 40);
+  assert.equal(await page.evaluate(() => game.find('Level30/Night')[0].active), false, 'the room is still bright');
+  assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 30);
+
+  await solveRiddle[30]({ page, cdp });
+  await solved(page, 30);
+  await noErrors(page, problems);
+  await context.close();
+});
