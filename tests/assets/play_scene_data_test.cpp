@@ -8,7 +8,9 @@
 
 #include "platform/i18n/localization.hpp"
 #include "platform/text/text_animation_player.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "tests/support/contrast.hpp"
 #include "tests/support/play_scene_fixture.hpp"
 #include "ui/ui_manager.hpp"
 
@@ -166,6 +168,32 @@ TEST_F(PlaySceneDataTest, DraggingTheTitleIntoTheBoxSolvesLevelOne) {
 }
 
 // After the last riddle comes the closing page, with no riddle and no title.
+// The success card after every riddle: its big bold heading on the card and its button's
+// label on the button read with at least the 3 to 1 that large bold text needs.
+TEST_F(PlaySceneDataTest, TheSuccessCardsWordsReadClearly) {
+    ASSERT_TRUE(world->LoadScene("1_Play"));
+    const struct {
+        const char* words;
+        const char* under;
+    } cases[] = {
+        {"Canvas/SuccessView/Card/Heading", "Canvas/SuccessView/Card"},
+        {"Canvas/SuccessView/Card/NextButton/Label", "Canvas/SuccessView/Card/NextButton"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        const platform::GameObject* words = ObjectAt(c.words);
+        const platform::GameObject* under = ObjectAt(c.under);
+        ASSERT_NE(words, nullptr);
+        ASSERT_NE(under, nullptr);
+        const auto* text = words->GetComponent<platform::Text>();
+        const auto* fill = under->GetComponent<platform::Image>();
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(fill, nullptr);
+        EXPECT_TRUE(text->bold);
+        EXPECT_GE(ContrastRatio(text->color, fill->color), 3.0);
+    }
+}
+
 TEST_F(PlaySceneDataTest, TheClosingPageAfterTheLastRiddleHasNoTitle) {
     const std::vector<RegisteredLevel> levels = Register();
     ASSERT_FALSE(levels.empty());

@@ -4,7 +4,6 @@
 // offers the level select, over the page, to play a riddle again.
 #include "levels/closing_page_cheer.hpp"
 
-#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,27 +16,13 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/view.hpp"
+#include "tests/support/contrast.hpp"
 #include "tests/support/reward_scene_fixture.hpp"
 
 namespace {
 
-using platform::Color;
 using platform::HapticPreset;
 using platform::LogLevel;
-
-// Relative luminance of a colour given in sRGB channels 0..1.
-double Luminance(Color c) {
-    const auto channel = [](float v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-}
-
-double Contrast(Color a, Color b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 class ClosingPageCheerTest : public RewardSceneFixture {
   protected:
@@ -149,7 +134,7 @@ TEST_F(ClosingPageCheerTest, ItsWordsReadClearlyOnWhatLiesUnderThem) {
         const platform::Image* fill = under->GetComponent<platform::Image>();
         ASSERT_NE(text, nullptr);
         ASSERT_NE(fill, nullptr);
-        EXPECT_GE(Contrast(text->color, fill->color), 4.5);
+        EXPECT_GE(ContrastRatio(text->color, fill->color), 4.5);
     }
 }
 
