@@ -8,6 +8,7 @@
 #include "levels/drag_item_lv1.hpp"
 #include "levels/drag_item_lv5.hpp"
 #include "levels/drag_tease.hpp"
+#include "levels/gone_when_passed.hpp"
 #include "levels/level1.hpp"
 #include "levels/level10.hpp"
 #include "levels/level11.hpp"
@@ -247,7 +248,12 @@ void RegisterLevelComponents() {
         .Field("bubble", &TipBackNudge::bubble)
         .Field("mover", &TipBackNudge::mover)
         .Field("lean", &TipBackNudge::lean)
-        .Field("slosh", &TipBackNudge::slosh);
+        .Field("slosh", &TipBackNudge::slosh)
+        .Field("steeperBubble", &TipBackNudge::steeperBubble)
+        .Field("steeperFrom", &TipBackNudge::steeperFrom)
+        .Field("steepEnough", &TipBackNudge::steepEnough)
+        .Field("roll", &TipBackNudge::roll);
+    Registry::Component<GoneWhenPassed>("GoneWhenPassed").Field("level", &GoneWhenPassed::level);
     Registry::Component<OpenBySpreading>("OpenBySpreading")
         .Field("openScale", &OpenBySpreading::openScale)
         .Field("folded", &OpenBySpreading::folded)

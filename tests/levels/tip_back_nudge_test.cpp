@@ -78,4 +78,51 @@ INSTANTIATE_TEST_SUITE_P(
         return "Level" + std::to_string(info.param.number);
     });
 
+// A phone lying tipped back but sloped only gently to the left (a tray, say) is not turned
+// enough to pass; the ball still rolls downhill, further the steeper the slope, and a bubble
+// asks for more. Steep enough, the level passes and the ball is seen only in the hole.
+class SteeperNudgeTest : public PlaySceneFixture {
+  protected:
+    void Hold(Vec3 sample, double seconds) {
+        world->input().SetAcceleration(sample);
+        RunFor(seconds);
+    }
+    bool Shown(const char* path) const {
+        const platform::GameObject* object = world->Find(path);
+        return object && object->activeInHierarchy();
+    }
+};
+
+TEST_F(SteeperNudgeTest, AGentleLeftSlopeRollsTheBallAndAsksForMore) {
+    StartPlaying("en", 14);
+    const LevelBase* level = world->FindObjectOfType<LevelBase>();
+    ASSERT_NE(level, nullptr);
+    platform::GameObject* ball = world->Find("Level14/Ball");
+    ASSERT_NE(ball, nullptr);
+    Hold({0, -0.6f, -0.8f}, 0.5);
+    const float rest = ball->position().x;
+    EXPECT_FALSE(Shown("Level14/Steeper"));
+
+    Hold({0.45f, 0, -0.89f}, 0.6);
+    EXPECT_FALSE(Shown("Level14/Steeper")) << "sloped the wrong way";
+    EXPECT_EQ(ball->position().x, rest);
+
+    Hold({-0.4f, 0, -0.92f}, 0.8);
+    EXPECT_TRUE(Shown("Level14/Steeper"));
+    EXPECT_FALSE(Shown("Level14/TipBack")) << "lying back already";
+    EXPECT_FALSE(level->IsPassed());
+    const float gentle = rest - ball->position().x;
+    EXPECT_GT(gentle, 10.0f) << "rolls towards the hole";
+
+    Hold({-0.55f, 0, -0.83f}, 0.8);
+    EXPECT_TRUE(Shown("Level14/Steeper"));
+    EXPECT_FALSE(level->IsPassed());
+    EXPECT_GT(rest - ball->position().x, gentle + 5.0f) << "steeper, further";
+
+    Hold({-0.65f, 0, -0.76f}, 0.2);
+    EXPECT_TRUE(level->IsPassed());
+    EXPECT_FALSE(Shown("Level14/Steeper"));
+    EXPECT_FALSE(Shown("Level14/Ball")) << "the hole's picture holds the ball now";
+}
+
 }  // namespace

@@ -48,9 +48,25 @@ for (const [locale, title, summary] of [
     await screenshot(page, `play-level14-tip-back-${locale}.png`);
     assert.equal(await sunk(page), false);
 
+    // Lying back, sloped gently to the left like a tray: the ball rolls some of the way and a
+    // bubble asks for a steeper slope.
+    await hold(page, { x: 0, y: -0.8, z: -0.6 });
+    await until(page, () => game.find('Level14/TipBack').every((o) => !o.active));
+    await frames(page, 30);
+    await hold(page, { x: -0.4, y: 0, z: -0.92 });
+    const steeper = await shown(page, 'Level14/Steeper/Text');
+    assert.match(steeper.text, locale === 'en' ? /[Ss]teeper/ : /再斜一点/);
+    await frames(page, 30);
+    const rolled = (await shown(page, 'Level14/Ball')).rect;
+    assert.ok(rolled.x < rest.x - 20, `the ball rolls down the gentle slope: ${rest.x} -> ${rolled.x}`);
+    await screenshot(page, `play-level14-steeper-${locale}.png`);
+    assert.equal(await sunk(page), false);
+
     // Tipped onto the left edge as a hand does it.
     await solveRiddle[14]({ page });
     assert.match(await solved(page, 14), summary);
+    // One ball: the hole's picture holds it, the one on the green is gone.
+    assert.equal(await page.evaluate(() => game.find('Level14/Ball').some((o) => o.active)), false);
     assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 15);
     await noErrors(page, problems);
     await context.close();
