@@ -31,6 +31,9 @@ export async function noseOnScreen(page) {
   const right = airport.x + airport.w;
   const picture = (await shown(page, 'Level15/Airplane/Picture')).rect;
   assert.ok(picture.x < right && picture.x > right - 80, `the nose peeks in: ${JSON.stringify(picture)}`);
+  // The drawing's nose starts 20 of its 460 units in: a finger needs 44 px of it on screen.
+  const nose = right - (picture.x + (picture.w * 20) / 460);
+  assert.ok(nose >= 44, `enough nose to take hold of: ${nose} px`);
   return { x: (picture.x + right) / 2, y: center(picture).y };
 }
 export const LEVEL15_COIN_BUTTON = 'CoinChip/AdSlot/AdButton';
