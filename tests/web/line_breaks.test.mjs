@@ -72,3 +72,23 @@ test('no Chinese text of the game breaks inside a word at any width', () => {
     }
   }
 });
+
+// Titles, summaries and bubbles of levels 11 to 20 at the widths, in Chinese characters, that
+// their labels hold on phones from 360 to 430 CSS px wide: no line is left with only one or
+// two characters of the text.
+const HELD = { Title: [10, 13], TipBack: [9, 12], Summary: [14, 17] };
+
+test('no line of a Chinese title, summary or bubble is left with one or two characters', () => {
+  const table = JSON.parse(readFileSync(path.join(repoRoot, 'assets/Localization/Play_Chinese.json'), 'utf8'));
+  const keys = Object.keys(table).filter((key) => /^(Title|Summary|TipBack)_(1[1-9]|20)$/u.test(key) && table[key]);
+  assert.ok(keys.length > 15);
+  const letters = (line) => (line.match(/[\p{L}\p{N}]/gu) ?? []).length;
+  for (const key of keys) {
+    const [narrow, wide] = HELD[key.split('_')[0]];
+    for (let width = narrow; width <= wide; width += 1) {
+      for (const line of layoutLines(table[key], true, width, measure)) {
+        assert.ok(letters(line) > 2, `${key} "${table[key]}" at ${width} leaves "${line}" alone`);
+      }
+    }
+  }
+});

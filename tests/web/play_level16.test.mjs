@@ -12,7 +12,7 @@ const RED = 'Level16/RedButton';
 const SAFE = 'Level16/SafeSlot/SafeButton';
 
 for (const [locale, device, title, safe, summary] of [
-  ['zh-CN', undefined, '无论如何，千万别按红色按钮！', '按这个吧', /你按下去了/],
+  ['zh-CN', undefined, '无论如何，\n千万别按红色按钮！', '按这个吧', /你按下去了/],
   ['en', DESKTOP, "Whatever you do, don't press the red button!", 'Press this instead', /You pressed it/],
 ]) {
   test(`level 16 (${locale}${device ? ', desktop' : ''}): the safe button is wrong, the red button is right`, async () => {
