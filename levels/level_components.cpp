@@ -9,6 +9,7 @@
 #include "levels/drag_item_lv5.hpp"
 #include "levels/drag_tease.hpp"
 #include "levels/gone_when_passed.hpp"
+#include "levels/keep_in_box.hpp"
 #include "levels/level1.hpp"
 #include "levels/level10.hpp"
 #include "levels/level11.hpp"
@@ -254,6 +255,9 @@ void RegisterLevelComponents() {
         .Field("steepEnough", &TipBackNudge::steepEnough)
         .Field("roll", &TipBackNudge::roll);
     Registry::Component<GoneWhenPassed>("GoneWhenPassed").Field("level", &GoneWhenPassed::level);
+    Registry::Component<KeepInBox>("KeepInBox")
+        .Field("min", &KeepInBox::min)
+        .Field("max", &KeepInBox::max);
     Registry::Component<OpenBySpreading>("OpenBySpreading")
         .Field("openScale", &OpenBySpreading::openScale)
         .Field("folded", &OpenBySpreading::folded)

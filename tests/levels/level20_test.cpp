@@ -32,7 +32,7 @@ class Level20Test : public PlaySceneFixture {
         return image ? image->sprite : "";
     }
     // Slides the sleeping cat off the key, well away from the door.
-    void MoveTheCatAside() { Drag(Where(cat), Where(cat) + Vec2{-60, 330}); }
+    void MoveTheCatAside() { Drag(Where(cat), Where(cat) + Vec2{-560, 20}); }
 
     Level20* level = nullptr;
     GameObject* cat = nullptr;
@@ -60,13 +60,13 @@ TEST_F(Level20Test, TheMatThePotAndTheDoorAreWrongTries) {
 TEST_F(Level20Test, AFingerOnTheHiddenKeyTakesTheCatInstead) {
     const Vec2 keyHome = Where(key);
     Finger(platform::PointerPhase::Down, keyHome);
-    Finger(platform::PointerPhase::Move, keyHome + Vec2{0, 150});
+    Finger(platform::PointerPhase::Move, keyHome + Vec2{-150, 0});
     EXPECT_EQ(SpriteOf("Level20/Cat"), "Images/level20_cat_awake.svg");
-    Finger(platform::PointerPhase::Up, keyHome + Vec2{0, 300});
+    Finger(platform::PointerPhase::Up, keyHome + Vec2{-300, 0});
     EXPECT_EQ(SpriteOf("Level20/Cat"), "Images/level20_cat.svg");
     RunFor(0.5);
     EXPECT_EQ(Where(key), keyHome);
-    EXPECT_GT(Where(cat).y, keyHome.y + 250);
+    EXPECT_LT(Where(cat).x, keyHome.x - 250);
     EXPECT_EQ(MarksOnLevel("WrongMark") + MarksOnLevel("CorrectMark"), 0);
     EXPECT_FALSE(level->IsPassed());
 }
@@ -99,6 +99,25 @@ TEST_F(Level20Test, TheFoundKeyPassesOnceAtTheLock) {
     RunFor(1.2);
     EXPECT_EQ(StateOf("Canvas/SuccessView"), platform::ViewState::Visible);
     EXPECT_EQ(Data::LevelIndex(), 21);
+}
+
+// The cat is moved along the floor: pulled up the wall or past the stage's edge, it stays on
+// the floor and whole in the picture.
+TEST_F(Level20Test, TheDraggedCatStaysOnTheFloorAndInThePicture) {
+    const Vec2 home = Where(cat);
+    const auto* porch = world->Find("Level20/Porch");
+    ASSERT_NE(porch, nullptr);
+    const float halfStage = 540;
+    for (const Vec2 pull : {Vec2{0, 600}, Vec2{900, 0}, Vec2{-1400, 400}, Vec2{-200, -500}}) {
+        SCOPED_TRACE(testing::Message() << pull.x << ", " << pull.y);
+        Drag(Where(cat), Where(cat) + pull);
+        RunFor(0.1);
+        const Vec2 at = Where(cat) - porch->position().xy();
+        EXPECT_LE(at.y, home.y - porch->position().y + 100) << "not up the wall";
+        EXPECT_GE(at.y, home.y - porch->position().y - 100) << "not below the floor";
+        EXPECT_LE(at.x + 210, halfStage) << "whole on the right";
+        EXPECT_GE(at.x - 210, -halfStage) << "whole on the left";
+    }
 }
 
 }  // namespace

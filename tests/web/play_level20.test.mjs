@@ -30,8 +30,13 @@ for (const [locale, device, title, wrongTry, summary] of [
     assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 20);
 
     // The sleeping cat slides along the porch: the key was under it.
+    // Something glints under the sleeping cat. Pulled up the wall, the cat stays on the floor.
+    await shown(page, 'Level20/Glint');
     const cat = await settled(page, 'Level20/Cat');
     const from = center(cat);
+    await slide(from, { x: from.x, y: from.y - 300 });
+    const pulled = await settled(page, 'Level20/Cat');
+    assert.ok(center(pulled).y > from.y - 40, `the cat stays on the floor: ${from.y} -> ${center(pulled).y}`);
     await slide(from, { x: from.x - 190, y: from.y + 15 });
     const key = center((await shown(page, 'Level20/Key')).rect);
     // The game takes the finger's last moves in its next frames.
