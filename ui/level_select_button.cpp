@@ -43,7 +43,7 @@ void LevelSelectButton::UpdateButtonStatus() {
     const bool unlocked = IsUnlocked(levelNumber);
     SetActive(unlockObj, unlocked);
     SetActive(lockObj, !unlocked);
-    SetActive(passedObj, unlocked && IsUnlocked(levelNumber + 1));
+    SetActive(passedObj, unlocked && Data::GetLevelSolved(levelNumber));
     if (lockedTap) lockedTap->gameObject().SetActive(!unlocked);
     if (button) button->SetInteractable(unlocked);
 }

@@ -12,7 +12,7 @@ class UiAnimation;
 
 // One button of the level select. Its level number is the first number in its object's name
 // ("Level (12)", "12"). Each time it becomes active it shows the level locked or unlocked,
-// marks the current level and the levels already passed (the next one is unlocked), and is
+// marks the current level and the levels solved (a skipped one is not: it still waits), and is
 // interactable only when unlocked; while it stays active its look is not refreshed. A tap
 // opens an unlocked level; a tap on a locked one (lockedTap) shakes it, plays the "error"
 // sound and says why in the play screen's notice.
@@ -26,7 +26,7 @@ class LevelSelectButton : public platform::Component {
     platform::Ref<platform::Text> levelText;           // shows the level number
     bool isAdUnlock = false;                           // read by nothing
     bool isCoinUnlock = false;                         // read by nothing
-    platform::Ref<platform::GameObject> passedObj;     // active once the next level is open
+    platform::Ref<platform::GameObject> passedObj;     // active once the level is solved
     platform::Ref<platform::Button> lockedTap;         // active while locked: takes its taps
     platform::Ref<platform::UiAnimation> lockedShake;  // played at a tap on a locked level
 

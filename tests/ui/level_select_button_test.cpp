@@ -132,16 +132,18 @@ TEST_F(LevelSelectTest, TappingAnUnlockedLevelOpensItAndALockedOneDoesNothing) {
 }
 
 TEST_F(LevelSelectTest, PassedCurrentOpenAndLockedLevelsEachLookTheirOwn) {
-    // Levels 1 to 4 reached, level 2 replayed: 1 to 3 are passed (the next one is open).
-    for (int n = 1; n <= 4; ++n) Data::SetLevelUnlock(n, true);
+    // Levels 1 to 5 reached, level 3 skipped, level 2 replayed: 1, 2 and 4 are solved; 3 is
+    // open but waits, like 5, the one to play next.
+    for (int n = 1; n <= 5; ++n) Data::SetLevelUnlock(n, true);
+    for (int n : {1, 2, 4}) Data::SetLevelSolved(n, true);
     Data::SetLevelIndex(2);
     Reopen();
     const struct {
         int level;
         bool passed, current, locked;
     } cases[] = {
-        {1, true, false, false},  {2, true, true, false},  {3, true, false, false},
-        {4, false, false, false}, {5, false, false, true},
+        {1, true, false, false}, {2, true, true, false},   {3, false, false, false},
+        {4, true, false, false}, {5, false, false, false}, {6, false, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);

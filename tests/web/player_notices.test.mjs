@@ -142,7 +142,7 @@ test('the level select shows passed levels and answers a tap on a locked one', a
   for (const [locale, , , continueWord] of LOCALES) {
     const { context, page, problems } = await phonePage(shared.browser, { locale });
     await playThroughSplash(page, shared.url, {
-      prefs: { LevelIndex: 3, LevelUnlock2: 1, LevelUnlock3: 1 },
+      prefs: { LevelIndex: 3, LevelUnlock2: 1, LevelUnlock3: 1, LevelSolved1: 1, LevelSolved2: 1 },
     });
     const play = await shown(page, 'HomeView/PlayButton/Label');
     assert.match(play.text, continueWord);
