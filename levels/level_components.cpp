@@ -54,6 +54,7 @@
 #include "levels/stand_in.hpp"
 #include "levels/target_item.hpp"
 #include "levels/tip_back_nudge.hpp"
+#include "levels/when_passed.hpp"
 #include "platform/data/registry.hpp"
 #include "platform/touch/dial.hpp"
 #include "platform/touch/drop_query.hpp"
@@ -255,6 +256,9 @@ void RegisterLevelComponents() {
         .Field("steepEnough", &TipBackNudge::steepEnough)
         .Field("roll", &TipBackNudge::roll);
     Registry::Component<GoneWhenPassed>("GoneWhenPassed").Field("level", &GoneWhenPassed::level);
+    Registry::Component<WhenPassed>("WhenPassed")
+        .Field("level", &WhenPassed::level)
+        .Field("onPassed", &WhenPassed::onPassed);
     Registry::Component<KeepInBox>("KeepInBox")
         .Field("min", &KeepInBox::min)
         .Field("max", &KeepInBox::max);

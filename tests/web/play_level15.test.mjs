@@ -49,7 +49,16 @@ test('level 15: paying before the plane is here is wrong; drag it in, then pay',
   await drag(cdp, nose, { x: nose.x - 220, y: nose.y });
   await frames(page, 5);
   await screenshot(page, 'play-level15-landed.png');
+  const landed = (await shown(page, 'Level15/Airplane/Picture')).rect;
   await press(page, COIN_BUTTON);
+  // Paid: the plane is seen taking off, up and away to the right, before the card comes.
+  const takingOff = await until(page, (y) => {
+    const plane = game.find('Level15/Airplane/Picture')[0];
+    return plane?.rect && plane.rect.y < y - 30 && { plane: plane.rect, level: game.prefs().LevelIndex };
+  }, landed.y);
+  assert.equal(takingOff.level, 15, 'still on the riddle, no card yet');
+  assert.ok(takingOff.plane.x > landed.x, `to the right: ${landed.x} -> ${takingOff.plane.x}`);
+  await screenshot(page, 'play-level15-take-off.png');
   assert.match(await solved(page, 15), /售票处/);
   await noErrors(page, problems);
   await context.close();
