@@ -3,6 +3,7 @@
 #include "levels/bedtime_check.hpp"
 #include "levels/brief_picture.hpp"
 #include "levels/closing_page_cheer.hpp"
+#include "levels/dial_settle.hpp"
 #include "levels/drag_distance.hpp"
 #include "levels/drag_item.hpp"
 #include "levels/drag_item_lv1.hpp"
@@ -44,6 +45,7 @@
 #include "levels/level_continue.hpp"
 #include "levels/open_by_spreading.hpp"
 #include "levels/park_beyond_screen_edge.hpp"
+#include "levels/phone_turn_tease.hpp"
 #include "levels/pose_sequence.hpp"
 #include "levels/riddle_tally.hpp"
 #include "levels/second_phone_cue.hpp"
@@ -229,6 +231,16 @@ void RegisterLevelComponents() {
         .Base<platform::TouchTarget>()
         .Field("distance", &DragTease::distance)
         .Field("onDragged", &DragTease::onDragged);
+    Registry::Component<DialSettle>("DialSettle")
+        .Field("dial", &DialSettle::dial)
+        .Field("level", &DialSettle::level)
+        .Field("wobble", &DialSettle::wobble)
+        .Field("seconds", &DialSettle::seconds)
+        .Method("Settle", &DialSettle::Settle);
+    Registry::Component<PhoneTurnTease>("PhoneTurnTease")
+        .Field("turned", &PhoneTurnTease::turned)
+        .Field("upright", &PhoneTurnTease::upright)
+        .Field("onTurned", &PhoneTurnTease::onTurned);
     Registry::Component<DragItem>("DragItem").Field("level", &DragItem::level);
     Registry::Component<DragItemLv1>("DragItemLv1").Base<DragItem>();
     Registry::Component<DragItemLv5>("DragItemLv5").Base<DragItem>();

@@ -79,8 +79,9 @@ TEST_F(Level9Test, TheHourglassPassesOnlyTurnedOverWhenLetGo) {
     }
 }
 
-// A tap on the hourglass and the battery are wrong marks; a quarter turn and one and a half
-// turns do nothing; turning it over with a finger solves it.
+// A tap on the hourglass and the battery are wrong marks; a quarter turn and nearly one and a half
+// turns do nothing but ease the hourglass back upright; turning it over with a finger solves
+// it.
 TEST_F(Level9Test, AFingerTurnsItOverAfterTheWrongTries) {
     ASSERT_TRUE(Tap("Level9/Hourglass"));
     RunFor(0.5);  // the run of one tap ends
@@ -89,22 +90,70 @@ TEST_F(Level9Test, AFingerTurnsItOverAfterTheWrongTries) {
     ASSERT_TRUE(Tap("Level9/Battery"));
     ASSERT_TRUE(Shows("WrongMark"));
     RunFor(1.5);
+    const int errors = ErrorsCounted();
 
     Twist(90);
     EXPECT_NEAR(Dial()->Angle(), 90, 1);
-    Twist(450);  // on to one and a half turns
-    EXPECT_NEAR(Dial()->Angle(), 540, 1);
-    RunFor(0.5);
+    RunFor(0.6);
+    EXPECT_NEAR(Dial()->Angle(), 0, 0.01);
+    EXPECT_NEAR(Dial()->gameObject().localRotation(), 0, 0.01);
+    Twist(500);  // nearly one and a half turns
+    EXPECT_NEAR(Dial()->Angle(), 500, 1);
+    RunFor(0.6);
+    EXPECT_NEAR(Dial()->Angle(), 360, 0.01) << "upright again, the nearest way";
     EXPECT_FALSE(Shows("CorrectMark"));
     EXPECT_FALSE(Shows("WrongMark"));
+    EXPECT_EQ(ErrorsCounted(), errors);
 
-    Twist(-360);  // back to half a turn
+    Twist(-180);  // half a turn
     EXPECT_NEAR(Dial()->Angle(), 180, 1);
-    EXPECT_NEAR(Dial()->gameObject().localRotation(), 180, 1);
     ASSERT_TRUE(Shows("CorrectMark"));
-    RunFor(1.2);
+    RunFor(0.6);
+    EXPECT_NEAR(Dial()->gameObject().localRotation(), 180, 1) << "a pass stays turned over";
+    RunFor(0.6);
     EXPECT_EQ(StateOf("Canvas/SuccessView"), platform::ViewState::Visible);
     EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{});
+}
+
+// A finger that catches the hourglass on its way back upright turns it from where it is.
+TEST_F(Level9Test, CatchingTheHourglassOnItsWayBackStopsIt) {
+    Twist(120);
+    RunFor(0.1);
+    const float caught = Dial()->Angle();
+    EXPECT_LT(caught, 115);
+    EXPECT_GT(caught, 0);
+    Twist(180 - caught);
+    EXPECT_TRUE(Shows("CorrectMark"));
+}
+
+// Turning the phone over is the first idea and the wrong one: a wrong mark once per turn,
+// none while it stays over, another after it came back upright and went over again.
+TEST_F(Level9Test, TurningThePhoneOverIsWrongOncePerTurn) {
+    const int errors = ErrorsCounted();
+    const platform::Vec3 upright{0, -1, 0}, over{0, 1, 0}, tipped{0, 0.4f, -0.9f};
+    for (const platform::Vec3 sample : {tipped, over, over, over, tipped, upright, over}) {
+        world->input().SetAcceleration(sample);
+        Step();
+    }
+    EXPECT_EQ(ErrorsCounted(), errors + 2);
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 2);
+    EXPECT_FALSE(Shows("CorrectMark"));
+}
+
+// The hints name the gesture the hourglass takes: one finger, never two.
+TEST_F(Level9Test, TheHintsAskForOneFinger) {
+    for (const char* table : {"Localization/Play_Chinese.json", "Localization/Play_English.json"}) {
+        const nlohmann::json texts = ReadJson(table);
+        ASSERT_TRUE(texts.is_object()) << table;
+        const std::string hint = texts.value("Hint2_9", "");
+        SCOPED_TRACE(hint);
+        EXPECT_TRUE(hint.find("一根手指") != std::string::npos ||
+                    hint.find("one finger") != std::string::npos);
+        for (const char* two : {"两根", "two fingers"}) {
+            EXPECT_EQ(hint.find(two), std::string::npos);
+            EXPECT_EQ(texts.value("Hint1_9", "").find(two), std::string::npos);
+        }
+    }
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ const wrongMarks = (page) => page.evaluate(() => game.find('Level2/WrongMark').f
 
 for (const [locale, title, summary] of [
   ['zh-CN', '让大灰狼别那么吓人', /小灰狼/],
-  ['en', 'Make the big bad wolf less scary', /little bad wolf/],
+  ['en', 'Make the big bad wolf\nless scary', /little bad wolf/],
 ]) {
   test(`level 2 (${locale}): the bow is wrong, a pinch shrinks the wolf and solves it`, async () => {
     const { context, page, cdp, problems } = await phonePage(shared.browser, { locale });

@@ -3,7 +3,8 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, assertNoErrors, awkwardControls, center, frames, phonePage, playLevel, screenshot, sharedBrowser, shown, solved, tap, titleShows,
+  DESKTOP, G, assertNoErrors, awkwardControls, center, findOne, frames, gone, motion, motions, phonePage, playLevel, screenshot, sharedBrowser,
+  shown, solved, tap, titleShows, touch, until,
 } from './support/harness.mjs';
 import { arc, solveRiddle } from './support/riddles.mjs';
 
@@ -24,6 +25,26 @@ for (const [locale, title, summary] of [
 
     await tap(page, 'Level9/Hourglass');
     await shown(page, 'Level9/WrongMark');
+    await gone(page, 'Level9/WrongMark');
+
+    // An eighth of a turn is not enough: let go, the hourglass rocks back upright (its box,
+    // wider while tilted, narrows again) with no mark.
+    const upright = (await findOne(page, 'Level9/Hourglass/Picture')).rect;
+    const tilt = arc(center(upright), 70, 45, 8);
+    await touch(cdp, 'touchStart', [{ id: 1, ...tilt[0] }]);
+    for (const point of tilt.slice(1)) await touch(cdp, 'touchMove', [{ id: 1, ...point }]);
+    const tilted = (await findOne(page, 'Level9/Hourglass/Picture')).rect;
+    assert.ok(tilted.w > upright.w * 1.2, `tilted ${tilted.w} wide, upright ${upright.w}`);
+    await touch(cdp, 'touchEnd', [{ id: 1, ...tilt.at(-1) }]);
+    await until(page, (w) => Math.abs(game.find('Level9/Hourglass/Picture')[0].rect.w - w) < 2, upright.w);
+    assert.equal(await page.evaluate(() => game.find('Level9/WrongMark').filter((o) => o.active).length), 0);
+
+    // Turning the phone over instead: a wrong mark.
+    await motions(page, [{ x: 0, y: -G, z: 0 }, { x: 0, y: -G, z: 0 }]);
+    await shown(page, 'Level9/WrongMark');
+    await screenshot(page, `play-level9-phone-over-${locale}.png`);
+    await motion(page, { x: 0, y: G, z: 0 });
+    await gone(page, 'Level9/WrongMark');
 
     // Half a turn with one finger round the hourglass's middle.
     await solveRiddle[9]({ page, cdp });
