@@ -97,6 +97,47 @@ TEST_F(Level8Test, HeldStillNothingHappensAndTheAppleCannotBeDragged) {
     EXPECT_FALSE(level->isShaked);
 }
 
+// Out of reach, the apple still answers a finger at once: it wobbles on its branch when
+// tapped or tugged, before the wrong mark of the release. Once shaken down it follows the
+// finger without a wobble.
+TEST_F(Level8Test, TheAppleWobblesWhenTouchedInTheTreeButNotOnceDown) {
+    Start("en");
+    GameObject* apple = world->Find("Level8/Apple");
+    auto* wobble = apple->GetComponent<platform::UiAnimation>();
+    ASSERT_NE(wobble, nullptr);
+    ASSERT_EQ(wobble->kind, platform::UiAnimationKind::Shake);
+    const auto inTree = CentreOf("Level8/Apple");
+    ASSERT_TRUE(inTree);
+
+    ASSERT_TRUE(Tap("Level8/Apple"));
+    EXPECT_TRUE(wobble->IsPlaying()) << "a tap";
+    RunFor(1.0);
+    EXPECT_FALSE(wobble->IsPlaying());
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 1);
+
+    Finger(platform::PointerPhase::Down, *inTree);
+    for (int i = 1; i <= 4; ++i)
+        Finger(platform::PointerPhase::Move, *inTree + platform::Vec2{0, -20.0f * i});
+    EXPECT_TRUE(wobble->IsPlaying()) << "a tug, while the finger is still down";
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 1) << "the verdict waits for the release";
+    Finger(platform::PointerPhase::Up, *inTree + platform::Vec2{0, -80});
+    RunFor(1.0);
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 2);
+
+    Shake();
+    RunFor(2.0);
+    const auto fallen = CentreOf("Level8/Apple");
+    ASSERT_TRUE(fallen);
+    Finger(platform::PointerPhase::Down, *fallen);
+    for (int i = 1; i <= 4; ++i)
+        Finger(platform::PointerPhase::Move, *fallen + platform::Vec2{30.0f * i, 0});
+    EXPECT_FALSE(wobble->IsPlaying());
+    Finger(platform::PointerPhase::Up, *fallen + platform::Vec2{120, 0});
+    RunFor(0.1);
+    ASSERT_TRUE(Tap("Level8/Apple"));
+    EXPECT_FALSE(wobble->IsPlaying());
+}
+
 // The first shake plays the tree's animation and switches dragging on; the apple falls when
 // the tree has shaken. A second shake plays nothing again.
 TEST_F(Level8Test, TheFirstShakeActsOnceAndTheAppleFalls) {

@@ -3,7 +3,9 @@
 // play view and of the success view go to test-artifacts/.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { center, findOne, frames, openGame, phonePage, screenshot, sharedBrowser, shown, until } from './support/harness.mjs';
+import {
+  center, findOne, frames, gone, noErrors, openGame, phonePage, playLevel, screenshot, sharedBrowser, shown, tap, until,
+} from './support/harness.mjs';
 import { solveRiddle } from './support/riddles.mjs';
 
 const shared = sharedBrowser({ before, after });
@@ -67,5 +69,23 @@ test('level 1 is solved by dragging its own title into the box', async () => {
     (l.level === 'warning' && /sprite|Localization/.test(l.text))));
   assert.deepEqual(problemsLogged, []);
   assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('level 1 (en): the cat, the plant and the box shake their heads at a finger', async () => {
+  const { context, page, problems } = await phonePage(shared.browser, { locale: 'en' });
+  await playLevel(page, shared.url, 1);
+  await shown(page, 'Level1/TitleEN');
+  for (const thing of ['Level1/Cat', 'Level1/Plant', 'Level1/Box']) {
+    await tap(page, thing);
+    const mark = await shown(page, 'Level1/WrongMark');
+    const at = (await findOne(page, thing)).rect;
+    const c = center(mark.rect);
+    assert.ok(c.x >= at.x - 1 && c.x <= at.x + at.w + 1, `${thing}: the mark is over it`);
+    if (thing === 'Level1/Cat') await screenshot(page, 'play-level1-wrong-en.png');
+    await gone(page, 'Level1/WrongMark');
+  }
+  assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 1);
+  await noErrors(page, problems);
   await context.close();
 });
