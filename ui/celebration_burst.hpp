@@ -12,13 +12,14 @@ class Image;
 }  // namespace platform
 
 // The burst that celebrates a correct answer: on the correct mark, it throws `count` pieces
-// (stars, confetti, coins: the `pieces` pictures in turn) out of the mark's place, evenly round
+// (stars and confetti: the `pieces` pictures in turn) out of the mark's place, evenly round
 // the circle, that fly up to `distance` world units away, spin, fall a little and fade out
-// over `seconds` of game time. The pieces are drawn beside the mark (under its parent), take
+// over `seconds` of game time. No coins: a solve pays none, and coins in the air read as a
+// payout. The pieces are drawn beside the mark (under its parent), take
 // no fingers, and are gone once the burst is over or the mark with its level goes.
 class CelebrationBurst : public platform::Component {
   public:
-    std::vector<std::string> pieces{"emoji:⭐", "emoji:🎉", "emoji:🪙", "emoji:✨"};
+    std::vector<std::string> pieces{"emoji:⭐", "emoji:🎉", "emoji:🌟", "emoji:✨", "emoji:🎊"};
     int count = 14;
     float seconds = 0.9f;   // game time
     float distance = 460;   // world units the far pieces fly

@@ -1,6 +1,7 @@
 #include "ui/celebration_burst.hpp"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/engine/game_object.hpp"
@@ -80,6 +81,19 @@ TEST_F(CelebrationBurstTest, ThePiecesTakeNoFingerAndGoWithTheMark) {
     world->Destroy(mark);
     Step();
     EXPECT_TRUE(Pieces().empty());
+}
+
+TEST_F(CelebrationBurstTest, ThrowsStarsAndConfettiButNoCoinsSinceASolvePaysNone) {
+    Step();
+    std::vector<platform::GameObject*> pieces = Pieces();
+    ASSERT_FALSE(pieces.empty());
+    for (const platform::GameObject* piece : pieces) {
+        const std::string& sprite = piece->GetComponent<platform::Image>()->sprite;
+        SCOPED_TRACE(sprite);
+        EXPECT_FALSE(sprite.empty());
+        for (const char* coin : {"🪙", "💰", "💵", "coin"})
+            EXPECT_EQ(sprite.find(coin), std::string::npos);
+    }
 }
 
 }  // namespace
