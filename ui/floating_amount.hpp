@@ -10,7 +10,8 @@ class FloatingAmount : public platform::Component {
   public:
     // Seconds of the rise and fade. Default 1.2.
     float riseSeconds = 1.2f;
-    // How far it rises, in reference units. Default 70.
+    // How far it rises, in reference units; below 0 it sinks instead (away from a counter
+    // just above it). Default 70.
     float riseDistance = 70;
 
     // Shows `delta` (nothing for 0); a new change replaces the one on show.

@@ -76,6 +76,30 @@ test('a price that cannot be paid shakes and the coin button offers its video', 
   }
 });
 
+// Samples the coin change every frame while it shows; returns how many CSS pixels of it
+// were ever over the coin counter (0: never).
+const deltaOverCounter = (page) => page.evaluate(() => new Promise((resolve) => {
+  let worst = 0;
+  let seen = false;
+  const step = () => {
+    const [d] = game.find('Canvas/CoinDelta');
+    const [chip] = game.find('TopBar/CoinChip');
+    if (d && d.active && d.rect && chip && chip.rect) {
+      seen = true;
+      const a = d.rect;
+      const b = chip.rect;
+      const w = Math.min(a.x + a.w, b.x + b.w) - Math.max(a.x, b.x);
+      const h = Math.min(a.y + a.h, b.y + b.h) - Math.max(a.y, b.y);
+      if (w > 0 && h > 0) worst = Math.max(worst, h);
+    } else if (seen) {
+      resolve(worst);
+      return;
+    }
+    requestAnimationFrame(step);
+  };
+  step();
+}));
+
 test('coin changes rise at the counter', async () => {
   const { context, page, problems } = await phonePage(shared.browser, { locale: 'en-US' });
   await playThroughSplash(page, shared.url, { prefs: { Coins: 30 } });
@@ -99,6 +123,7 @@ test('coin changes rise at the counter', async () => {
     return d && d.active && d.text;
   }, null, 4000);
   assert.equal(loss, '\u221225');
+  assert.equal(await deltaOverCounter(page), 0, 'the change keeps off the coin counter');
   await assertNoErrors(page, problems);
   await context.close();
 });
