@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game_manager.hpp"
+#include "platform/ui/text.hpp"
 #include "platform/ui/view.hpp"
 #include "tests/support/play_scene_fixture.hpp"
 
@@ -14,6 +15,7 @@ using platform::GameObject;
 
 const char* const kTitleCN = "Canvas/PlayView/LevelArea/Level/Level6/TitleCN";
 const char* const kTitleEN = "Canvas/PlayView/LevelArea/Level/Level6/TitleEN";
+const char* const kStandIn = "Canvas/PlayView/LevelArea/Level/Level6/TitleStandIn";
 
 class Level6Test : public PlaySceneFixture {
   protected:
@@ -56,9 +58,16 @@ TEST_P(Level6TitleTest, TheTitleOfTheLanguageShowsTwoSecondsInAndEnglishForAnyOt
     RunFor(1.9);
     EXPECT_FALSE(Shows(kTitleCN));
     EXPECT_FALSE(Shows(kTitleEN));
+    // Meanwhile the riddle reads from a stand-in in the title's place, word for word.
+    ASSERT_TRUE(Shows(kStandIn));
+    const std::string early = ObjectAt(kStandIn)->GetComponent<platform::Text>()->text;
     RunFor(0.1);
     EXPECT_EQ(Shows(kTitleCN), c.chinese);
     EXPECT_EQ(Shows(kTitleEN), !c.chinese);
+    EXPECT_EQ(early,
+              ObjectAt(c.chinese ? kTitleCN : kTitleEN)->GetComponent<platform::Text>()->text);
+    Step();
+    EXPECT_FALSE(Shows(kStandIn));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Level6TitleTest,
