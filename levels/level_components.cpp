@@ -43,6 +43,7 @@
 #include "levels/level9.hpp"
 #include "levels/level_base.hpp"
 #include "levels/level_continue.hpp"
+#include "levels/missed_countdown_badge.hpp"
 #include "levels/open_by_spreading.hpp"
 #include "levels/park_beyond_screen_edge.hpp"
 #include "levels/phone_turn_tease.hpp"
@@ -247,6 +248,8 @@ void RegisterLevelComponents() {
     Registry::Component<PoseSequence>("PoseSequence")
         .Field("animSound", &PoseSequence::animSound)
         .Method("Next", &PoseSequence::Next);
+    Registry::Component<MissedCountdownBadge>("MissedCountdownBadge")
+        .Field("badge", &MissedCountdownBadge::badge);
     Registry::Component<SecondPhoneCue>("SecondPhoneCue")
         .Field("picture", &SecondPhoneCue::picture)
         .Field("ghostAlpha", &SecondPhoneCue::ghostAlpha);

@@ -13,7 +13,7 @@ double IdleTimer::Now() const {
 }
 
 float IdleTimer::QuietFor() const {
-    if (!IsActiveAndEnabled() || IsTouched()) return 0;
+    if (!IsActiveAndEnabled() || IsTouched() || !counting_) return 0;
     return static_cast<float>(Now() - quietSince_);
 }
 
@@ -29,6 +29,7 @@ void IdleTimer::OnEnable() {
     down_.clear();
     quietSince_ = Now();
     raised_ = false;
+    counting_ = !afterFirstTouch;
 }
 
 void IdleTimer::OnDisable() {
@@ -38,7 +39,7 @@ void IdleTimer::OnDisable() {
 
 void IdleTimer::Update() {
     // A hair of slack, so that frames summing to the idle time count as reaching it.
-    if (raised_ || IsTouched() || QuietFor() + 1e-4f < idleTime) return;
+    if (raised_ || IsTouched() || !counting_ || QuietFor() + 1e-4f < idleTime) return;
     raised_ = true;
     onIdle.Invoke();
 }
@@ -56,6 +57,7 @@ void IdleTimer::HandleFingerUp(const Finger& finger) {
     if (down_.size() == before || IsTouched()) return;
     quietSince_ = Now();
     raised_ = false;
+    counting_ = true;
     onReleased.Invoke();
 }
 

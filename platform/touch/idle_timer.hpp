@@ -29,6 +29,9 @@ class IdleTimer : public TouchTarget {
     // The wait counts real time (default), or the game's scaled time when false, so that it
     // stands still while the game is paused (time scale 0), e.g. under a popup.
     bool realTime = true;
+    // The first quiet spell begins only when a first qualifying touch has ended: until the
+    // player has touched once, nothing is counted. Default false (counting from the enable).
+    bool afterFirstTouch = false;
 
     // The quiet lasted idleTime (once per quiet spell).
     Event<> onIdle;
@@ -37,8 +40,8 @@ class IdleTimer : public TouchTarget {
     // The last qualifying finger down went up: the touch is over (a tap, a drag or a rest).
     Event<> onReleased;
 
-    // Seconds of the quiet spell under way; 0 while a qualifying finger is down or while the
-    // timer is switched off.
+    // Seconds of the quiet spell under way; 0 while a qualifying finger is down, while the
+    // timer is switched off, or before the first touch with afterFirstTouch.
     float QuietFor() const;
     // Some qualifying finger is down now.
     bool IsTouched() const { return !down_.empty(); }
@@ -46,7 +49,8 @@ class IdleTimer : public TouchTarget {
     bool TakesTouches() const override { return requireStartOnObject && IsActiveAndEnabled(); }
     // A negative time is taken as 0, with a warning.
     void Awake() override;
-    // Starts a quiet spell: the count begins now, whatever happened before.
+    // Starts a quiet spell: the count begins now (or, with afterFirstTouch, at the end of the
+    // next touch), whatever happened before.
     void OnEnable() override;
     // Presses under way are forgotten.
     void OnDisable() override;
@@ -61,7 +65,8 @@ class IdleTimer : public TouchTarget {
 
     std::vector<std::uint64_t> down_;  // serials of the qualifying fingers down
     double quietSince_ = 0;
-    bool raised_ = false;  // onIdle was raised in this quiet spell
+    bool raised_ = false;    // onIdle was raised in this quiet spell
+    bool counting_ = false;  // a quiet spell may be counted (false until the first touch ends)
 };
 
 }  // namespace platform

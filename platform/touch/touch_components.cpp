@@ -71,6 +71,7 @@ void RegisterTouchComponents() {
         .Field("idleTime", &IdleTimer::idleTime)
         .Field("requireStartOnObject", &IdleTimer::requireStartOnObject)
         .Field("realTime", &IdleTimer::realTime)
+        .Field("afterFirstTouch", &IdleTimer::afterFirstTouch)
         .Field("onIdle", &IdleTimer::onIdle)
         .Field("onTouched", &IdleTimer::onTouched)
         .Field("onReleased", &IdleTimer::onReleased);

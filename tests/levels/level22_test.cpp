@@ -19,8 +19,9 @@ class Level22Test : public ShakeCountdownFixture<Level22, 22> {
     }
 };
 
-// The obvious try falls one short: 79 shakes are a wrong answer when the time is up, and the
-// text shows the full time again; the next countdown, with 80, passes.
+// The obvious try falls one short: 79 shakes are a wrong answer when the time is up, the
+// text shows the full time again and, once the player has seen the 79, the counter reads 0;
+// the next countdown, with 80, passes.
 TEST_F(Level22Test, SeventyNineShakesFailAndEightyPass) {
     EXPECT_EQ(TextOf("Timer/Time"), "00:10");
     PressStart();
@@ -34,6 +35,9 @@ TEST_F(Level22Test, SeventyNineShakesFailAndEightyPass) {
     RunFor(0.5);
     EXPECT_EQ(TextOf("Timer/Time"), "00:10") << "nothing runs on after the countdown";
     EXPECT_EQ(TextOf("Counter/Count"), "79") << "the player sees how close it was";
+    RunFor(0.8);
+    EXPECT_EQ(TextOf("Counter/Count"), "0") << "then the counter is ready for the next try";
+    EXPECT_EQ(TextOf("Timer/Time"), "00:10");
     EXPECT_FALSE(level->IsPassed());
 
     PressStart();
@@ -144,6 +148,30 @@ TEST_F(Level22Test, StartDuringACountdownStartsItOver) {
     EXPECT_TRUE(level->isStart);
     RunOutTheClock();
     EXPECT_EQ(MarksOnLevel("WrongMark"), 1);
+}
+
+// A player who has not thought of the phone picture gets nudged: a "+" shows on it after the
+// first missed countdown (not before); dragging the picture, instead of
+// tapping it, is answered with a wrong mark.
+TEST_F(Level22Test, AMissedCountdownPutsAPlusOnThePhoneAndADragOnItIsWrong) {
+    auto plusShown = [this] { return world->Find("Level22/Phone/Plus") != nullptr; };
+    EXPECT_FALSE(plusShown());
+    PressStart();
+    Shake(10);
+    RunFor(4.0);
+    EXPECT_FALSE(plusShown()) << "not while the first countdown runs";
+    RunOutTheClock();
+    EXPECT_TRUE(plusShown());
+
+    const auto phone = CentreOf("Level22/Phone");
+    ASSERT_TRUE(phone);
+    const int before = MarksOnLevel("WrongMark");
+    Finger(platform::PointerPhase::Down, *phone);
+    for (int i = 1; i <= 8; ++i)
+        Finger(platform::PointerPhase::Move, *phone + platform::Vec2(0, 30.0f * i));
+    Finger(platform::PointerPhase::Up, *phone + platform::Vec2(0, 240));
+    EXPECT_EQ(MarksOnLevel("WrongMark"), before + 1);
+    EXPECT_FALSE(level->isDouble) << "a drag is no tap";
 }
 
 }  // namespace

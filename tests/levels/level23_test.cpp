@@ -16,7 +16,8 @@ namespace {
 using Level23Test = ShakeCountdownFixture<Level23, 23>;
 
 // A shake every frame of the countdown, on two phones, is still far below 2000: a wrong
-// answer, and the countdown text stays where the time ran out.
+// answer, and the countdown text stays where the time ran out; the counter, once its count has
+// been seen, goes back to 0 as in level 22.
 TEST_F(Level23Test, EvenAShakeEveryFrameOnTwoPhonesFailsAndTheTextStaysAtZero) {
     EXPECT_EQ(TextOf("Title/Number/Digits"), "2000");
     TapThePhone();
@@ -27,6 +28,10 @@ TEST_F(Level23Test, EvenAShakeEveryFrameOnTwoPhonesFailsAndTheTextStaysAtZero) {
     EXPECT_EQ(Logged("Shake goal not achieved."), 1);
     EXPECT_EQ(TextOf("Timer/Time"), "00:00");
     RunFor(0.5);
+    EXPECT_EQ(TextOf("Timer/Time"), "00:00");
+    EXPECT_NE(TextOf("Counter/Count"), "0") << "the player sees how far it got";
+    RunFor(1.0);
+    EXPECT_EQ(TextOf("Counter/Count"), "0") << "then the counter is ready for the next try";
     EXPECT_EQ(TextOf("Timer/Time"), "00:00");
     EXPECT_FALSE(level->IsPassed());
 }

@@ -1,7 +1,8 @@
-// Level 24 from its own template: "help the butterfly land on the flower". Left alone for a
-// count to ten, the butterfly comes by itself and its landing passes the level; every touch on
-// the level is the wrong try: it flinches and flees home at the touch, the wrong mark comes
-// when the finger lifts (so a drag sees it too), and the wait starts again.
+// Level 24 from its own template: "help the butterfly land on the flower". Once scared by a
+// first touch and then left alone for a count to eight, the butterfly comes by itself and its
+// landing passes the level; every touch on the level is the wrong try: it flinches and flees home
+// at the touch, the wrong mark comes when the finger lifts (so a drag sees it too), and the wait
+// starts again.
 #include "levels/level24.hpp"
 
 #include <string>
@@ -52,16 +53,19 @@ class Level24Test : public PlaySceneFixture {
 };
 
 TEST_F(Level24Test, ATouchDuringTheWaitIsWrongAndStartsItAgainTheWholeWaitPassesOnce) {
-    // Left alone since the level opened (2.6 s ago), the butterfly sets off, not before 8 s.
-    RunFor(5.0);
+    // Only looked at, however long, the butterfly stays put: a player still reading the
+    // title has not found the trick of keeping still.
+    RunFor(15.0);
     EXPECT_FALSE(flight->IsPlaying());
-    ASSERT_TRUE(WaitForTheFlight());
+    EXPECT_LT(FromHome(), 1.0f);
 
-    // A tap on the meadow scares it home: it flinches at the touch, and the lift of the
-    // finger brings a wrong mark, one error.
+    // A tap on the meadow scares it: it flinches and the flower sways at the touch, and the
+    // lift of the finger brings a wrong mark, one error.
+    auto* sway = world->Find("Level24/Flower")->GetComponent<platform::UiAnimation>();
+    ASSERT_NE(sway, nullptr);
     Finger(PointerPhase::Down, Meadow);
-    EXPECT_FALSE(flight->IsPlaying());
     EXPECT_TRUE(flinch->IsPlaying());
+    EXPECT_TRUE(sway->IsPlaying());
     EXPECT_EQ(MarksOnLevel("WrongMark"), 0);
     Finger(PointerPhase::Up, Meadow);
     EXPECT_EQ(MarksOnLevel("WrongMark"), 1);
@@ -70,7 +74,7 @@ TEST_F(Level24Test, ATouchDuringTheWaitIsWrongAndStartsItAgainTheWholeWaitPasses
     EXPECT_LT(FromHome(), 1.0f);  // back home, and still waiting
     EXPECT_FALSE(flight->IsPlaying());
     RunFor(0.2);
-    EXPECT_TRUE(flight->IsPlaying());  // 8 s after the release it sets off again
+    EXPECT_TRUE(flight->IsPlaying());  // 8 s after the release it sets off
 
     // Nearly there: a tap on the butterfly itself sends it home again.
     RunFor(3.5);
@@ -124,6 +128,9 @@ TEST_F(Level24Test, EveryTouchOnTheLevelCountsAndTheScreenAroundItDoesNot) {
         {"a tap on the hints panel over the level", "Canvas/TipsContainer/Panel", 0.1, false,
          false},
     };
+    // The first touch starts the waits.
+    Finger(PointerPhase::Down, Meadow);
+    Finger(PointerPhase::Up, Meadow);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // The fourth wrong try brings the error popup, which holds the wait until it closes.

@@ -117,13 +117,17 @@ class IdleWaitUnderCover : public WithCovers<PlaySceneFixture> {
 
 // The butterfly waits for eight seconds of quiet the player can see, and flies on the game's
 // clock: neither the wait nor the flight goes on under a cover, and a touch on the cover is
-// no touch on the level.
+// no touch on the level. The wait counts from the end of a first touch on the level.
 TEST_F(IdleWaitUnderCover, TheButterflyNeitherComesNorLandsWhileSomethingCoversTheLevel) {
+    Finger(platform::PointerPhase::Down, {200, 420});
+    Finger(platform::PointerPhase::Up, {200, 420});
+    ASSERT_EQ(MarksOnLevel("WrongMark"), 1);
+    RunFor(2.6);
     Open(kCovers[0]);
     RunFor(20);
     EXPECT_FALSE(flight->IsPlaying());
     ASSERT_TRUE(Tap("TipsContainer/Panel/Heading"));
-    EXPECT_EQ(MarksOnLevel("WrongMark"), 0);
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 1);
     Close(kCovers[0]);
     RunFor(5);  // with the 2.6 s before the panel: still not 8 s
     EXPECT_FALSE(flight->IsPlaying());

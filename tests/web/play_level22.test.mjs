@@ -1,14 +1,14 @@
 // Level 22 as a player plays it: "Shake the phone 80 times in 10 seconds!". Shaken alone the
 // countdown runs out short of 80 (a wrong mark); the hint panel opened meanwhile holds the
 // clock. The phone in the picture, tapped, turns into two phones and every shake counts twice;
-// a missed countdown fades them until they are tapped again. On a phone with real
-// device-motion events, in English; on a desktop, in Chinese, with the mouse and the held S
-// key.
+// a missed countdown fades them until they are tapped again, and a missed countdown with one
+// phone puts a "+" on it. On a phone with real device-motion events, in English; on a
+// desktop, in Chinese, with the mouse and the held S key.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
   DESKTOP, awkwardControls, findOne, frames, gone, hold, keyHelp, noErrors, phonePage, playLevel, press, screenshot,
-  settled, shake, sharedBrowser, shown, solved, tap, titleShows,
+  settled, shake, sharedBrowser, shown, solved, tap, titleShows, until,
 } from './support/harness.mjs';
 import { COUNTDOWN_MS, solveRiddle, startCountdown } from './support/riddles.mjs';
 
@@ -42,6 +42,11 @@ test('level 22: one phone is too slow, two phones shake 80 times in time', async
   assert.equal((await findOne(page, 'Level22/Timer/Time')).text, '00:10');
   assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 22);
   await screenshot(page, 'play-level22-en-missed.png');
+  // The miss nudges the player towards the picture: a "+" on the phone; and once the 25 has
+  // been seen the counter is ready for the next try.
+  await shown(page, 'Level22/Phone/Plus');
+  await until(page, () => game.find('Level22/Counter/Count')[0].text === '0');
+  await screenshot(page, 'play-level22-en-plus.png');
 
   // Two phones: 43 shakes count 86.
   await solveRiddle[22]({ page });

@@ -14,6 +14,13 @@ namespace {
 using platform::IdleTimer;
 using platform::LogLevel;
 
+// A finger's press and release, in seconds from the start.
+struct Press {
+    int id;
+    double down;
+    double up;
+};
+
 class IdleTimerTest : public TouchFixture {
   protected:
     IdleTimer* AddTimer(GameObject* object, float seconds) {
@@ -29,14 +36,18 @@ class IdleTimerTest : public TouchFixture {
         std::string text = std::to_string(t);
         return text.substr(0, text.find('.') + 2);
     }
+    // Steps the world for `seconds` from `start`, pressing and lifting the fingers on time.
+    void PlayFor(const std::vector<Press>& presses, double seconds) {
+        while (world->time().unscaledTime - start < seconds) {
+            const double t = world->time().unscaledTime - start;
+            for (const Press& p : presses) {
+                if (std::fabs(t - p.down) < 0.008) Down(p.id, {500, 500 + 100.0f * p.id});
+                if (std::fabs(t - p.up) < 0.008) Up(p.id, {500, 500 + 100.0f * p.id});
+            }
+            Step();
+        }
+    }
     double start = 0;
-};
-
-// A finger's press and release, in seconds from the start.
-struct Press {
-    int id;
-    double down;
-    double up;
 };
 
 TEST_F(IdleTimerTest, RaisesIdleOnceAfterEachQuietSpellCountedFromTheLastRelease) {
@@ -66,15 +77,45 @@ TEST_F(IdleTimerTest, RaisesIdleOnceAfterEachQuietSpellCountedFromTheLastRelease
         GameObject* meadow = world->CreateObject("Meadow");
         start = world->time().unscaledTime;
         AddTimer(meadow, 2);
-        while (world->time().unscaledTime - start < 7) {
-            const double t = world->time().unscaledTime - start;
-            for (const Press& p : c.presses) {
-                if (std::fabs(t - p.down) < 0.008) Down(p.id, {500, 500 + 100.0f * p.id});
-                if (std::fabs(t - p.up) < 0.008) Up(p.id, {500, 500 + 100.0f * p.id});
-            }
-            Step();
-        }
+        PlayFor(c.presses, 7);
         EXPECT_EQ(events, c.events);
+        world->Destroy(meadow);
+        Step();
+    }
+}
+
+// Told to wait for a first touch, it counts nothing before one: a player who only looks is
+// not taken as one who keeps still; from the first release on it counts as usual.
+TEST_F(IdleTimerTest, AfterFirstTouchCountsFromTheEndOfTheFirstTouch) {
+    struct Case {
+        const char* name;
+        std::vector<Press> presses;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"nobody touches: no idle at all", {}, {}},
+        {"a late first tap: counted from its release",
+         {{0, 3.0, 3.2}},
+         {"touched at 3.0", "idle at 5.2"}},
+        {"a finger resting from the start", {{0, 0.1, 1.5}}, {"touched at 0.1", "idle at 3.5"}},
+        {"a second tap starts the wait again",
+         {{0, 0.5, 0.6}, {1, 2.0, 2.1}},
+         {"touched at 0.5", "touched at 2.0", "idle at 4.1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        GameObject* meadow = world->CreateObject("Meadow");
+        start = world->time().unscaledTime;
+        IdleTimer* timer = AddTimer(meadow, 2);
+        timer->afterFirstTouch = true;
+        timer->SetEnabled(false);
+        timer->SetEnabled(true);
+        PlayFor(c.presses, 7);
+        EXPECT_EQ(events, c.events);
+        if (c.presses.empty()) {
+            EXPECT_EQ(timer->QuietFor(), 0);
+        }
         world->Destroy(meadow);
         Step();
     }

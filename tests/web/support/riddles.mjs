@@ -208,9 +208,11 @@ export const solveRiddle = {
     await shakeAgainstTheClock(page, 23, 12);
   },
   // Hands off the screen: after 8 s of quiet the butterfly comes and, 4 s later, lands on the
-  // flower by itself.
+  // flower by itself. The wait counts from the end of a first touch (a player who only looks
+  // has not found the trick), so a level not touched yet gets one tap first.
   24: async ({ page }) => {
     await shown(page, 'Level24/Butterfly');
+    if (!(await page.evaluate(() => game.find('Level24/WrongMark').length))) await press(page, 'Level24/Butterfly');
     await shown(page, 'Level24/CorrectMark', 20000);
   },
   // The cloud held until it blows; the wind sails the boat out.
