@@ -12,14 +12,11 @@
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
-import { PHONE, launchBrowser, openGame, phonePage, shown, startServer, tap, until } from '../../tests/web/support/harness.mjs';
+import { PHONE, launchBrowser, phonePage, startServer, until } from '../../tests/web/support/harness.mjs';
+import { openPlayView, option } from './play_view.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 
-function option(name, fallback) {
-  const at = process.argv.indexOf(`--${name}`);
-  return at > 0 ? Number(process.argv[at + 1]) : fallback;
-}
 const seconds = option('seconds', 3);
 const runs = option('runs', 3);
 
@@ -27,13 +24,6 @@ const runs = option('runs', 3);
 async function openReference(page, url) {
   await page.goto(url);
   await until(page, () => window.game && window.game.ready, null, 30000);
-}
-
-// Level 1's play view, reached as a player reaches it: home, then the play button.
-async function openPlayView(page, url) {
-  await openGame(page, url, { scene: '1_Play', prefs: { LevelIndex: 1, LevelUnlock1: 1 } });
-  await tap(page, 'HomeView/PlayButton');
-  await shown(page, 'Level1/Box');
 }
 
 async function metrics(cdp) {

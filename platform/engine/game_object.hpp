@@ -133,6 +133,17 @@ class GameObject final : public Object {
             if (!child->VisitComponents(includeInactive, visit)) return false;
         return true;
     }
+    // The same in reverse order: the last component in hierarchy order first (a child's
+    // before its parent's, a later sibling's before an earlier one's).
+    template <class Visit>
+    bool VisitComponentsBackwards(bool includeInactive, Visit&& visit) const {
+        if (!includeInactive && !activeInHierarchy_) return true;
+        for (auto child = children_.rbegin(); child != children_.rend(); ++child)
+            if (!(*child)->VisitComponentsBackwards(includeInactive, visit)) return false;
+        for (auto component = components_.rbegin(); component != components_.rend(); ++component)
+            if (!(*component)->IsDestroyed() && !visit(component->get())) return false;
+        return true;
+    }
 
   private:
     friend class Component;

@@ -134,6 +134,13 @@ class World {
             for (const auto& root : scene->roots_)
                 if (!root->VisitComponents(includeInactive, visit)) return;
     }
+    // The same in reverse order, the last component of the persistent scene first.
+    template <class Visit>
+    void VisitComponentsBackwards(bool includeInactive, Visit&& visit) const {
+        for (const Scene* scene : {persistentScene_.get(), activeScene_.get()})
+            for (auto root = scene->roots_.rbegin(); root != scene->roots_.rend(); ++root)
+                if (!(*root)->VisitComponentsBackwards(includeInactive, visit)) return;
+    }
 
     // --- Scenes ---
 

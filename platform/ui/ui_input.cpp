@@ -28,11 +28,12 @@ UiInput& UiInput::Of(World& world) {
 
 Graphic* UiInput::RaycastWorld(Vec2 worldPoint) const {
     if (!world_) return nullptr;
+    // The topmost is the last in hierarchy order: searched from the end, it is the first hit.
     Graphic* top = nullptr;
-    world_->VisitComponents(false, [&](Component* c) {
+    world_->VisitComponentsBackwards(false, [&](Component* c) {
         auto* graphic = dynamic_cast<Graphic*>(c);
         if (graphic && graphic->Raycast(worldPoint)) top = graphic;
-        return true;
+        return top == nullptr;
     });
     return top;
 }

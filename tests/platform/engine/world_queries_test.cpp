@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "tests/support/world_fixture.hpp"
@@ -107,6 +108,50 @@ TEST_F(WorldQueriesTest, CameraFitsPortraitAreaInsideSafeAreaCentred) {
         EXPECT_NEAR(back.x, 300, 1e-3);
         EXPECT_NEAR(back.y, 400, 1e-3);
     }
+}
+
+TEST_F(WorldQueriesTest, ComponentsVisitedBackwardsAreTheForwardOrderReversed) {
+    // Two scenes, nesting, several components on one object, an inactive subtree and a
+    // destroyed component: every one of them has to land in its mirrored place.
+    GameObject* first = world->CreateObject("first");
+    GameObject* child = world->CreateObject("child", first);
+    GameObject* grandchild = world->CreateObject("grandchild", child);
+    GameObject* hidden = world->CreateObject("hidden", first);
+    GameObject* second = world->CreateObject("second");
+    GameObject* kept = world->CreateObject("kept");
+    world->DontDestroyOnLoad(kept);
+    for (GameObject* o : {first, child, grandchild, hidden, second, kept}) {
+        o->AddComponent<Tagged>();
+        o->AddComponent<Other>();
+    }
+    hidden->SetActive(false);
+    world->Destroy(second->GetComponent<Tagged>());
+
+    for (const bool includeInactive : {false, true}) {
+        std::vector<Component*> forward, backward;
+        world->VisitComponents(includeInactive, [&](Component* c) {
+            forward.push_back(c);
+            return true;
+        });
+        world->VisitComponentsBackwards(includeInactive, [&](Component* c) {
+            backward.push_back(c);
+            return true;
+        });
+        EXPECT_EQ(forward.size(), includeInactive ? 11u : 9u);
+        std::reverse(backward.begin(), backward.end());
+        EXPECT_EQ(backward, forward) << "includeInactive " << includeInactive;
+    }
+
+    // A visit that returns false stops there: the last component comes first.
+    Component* firstSeen = nullptr;
+    int seen = 0;
+    world->VisitComponentsBackwards(false, [&](Component* c) {
+        firstSeen = c;
+        ++seen;
+        return false;
+    });
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(firstSeen, kept->GetComponent<Other>());
 }
 
 }  // namespace

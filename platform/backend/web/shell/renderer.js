@@ -149,12 +149,35 @@ const MARGIN = 3;
 // A redraw covering more of the canvas than this is done whole.
 const FULL_SHARE = 0.6;
 
+// The size step at or above `scale` device pixels per unit (powers of the square root of two)
+// at which a moving picture or text is rasterized once and then drawn scaled.
+const sizeStep = (scale) => Math.pow(Math.SQRT2, Math.ceil(2 * Math.log2(scale)));
+
+// The floats of a record that say what is drawn: all but where its source lies in the string
+// table (a text before it that grows, a typewriter's, moves that and changes nothing here).
+const DRAWN_FLOATS = 22;
+
 function sameRecord(a, i, b, j) {
-  for (let k = 0; k < FLOATS_PER_COMMAND; k++) {
+  for (let k = 0; k < DRAWN_FLOATS; k++) {
     if (a[i + k] !== b[j + k]) return false;
   }
   return true;
 }
+
+// Whether two records differ at most in their colours (fill or tint, stroke).
+function sameShape(a, i, b, j) {
+  for (let k = 0; k < DRAWN_FLOATS; k++) {
+    if (a[i + k] !== b[j + k] && !(k >= 9 && k <= 12) && !(k >= 14 && k <= 17)) return false;
+  }
+  return true;
+}
+
+// How a command changed since the last draw: not at all (or its words, for a text: drawn
+// exactly), only in colour or alpha (a fade: its key stays, see drawCommand), or in shape or
+// place (a move: drawn roughly until it stops).
+const STILL = 0;
+const RECOLOURED = 1;
+const MOVED = 2;
 
 function sameBytes(a, b) {
   if (a.length !== b.length) return false;
@@ -173,6 +196,13 @@ function boxThrough(m, hx, hy, margin) {
 }
 
 const overlaps = (a, b) => a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+// Whether `box` meets any of `rects`.
+function meetsAny(rects, box) {
+  for (let k = 0; k < rects.length; k++) {
+    if (overlaps(rects[k], box)) return true;
+  }
+  return false;
+}
 const union = (a, b) => [Math.min(a[0], b[0]), Math.min(a[1], b[1]), Math.max(a[2], b[2]), Math.max(a[3], b[3])];
 const area = (a) => Math.max(0, a[2] - a[0]) * Math.max(0, a[3] - a[1]);
 
@@ -222,6 +252,8 @@ export class Renderer {
     this.clear = 'rgb(0,0,0)';
     this.view = null;  // {scale, x, y, width, height} in device pixels, y from the bottom
     this.images = new Map();
+    // The paths of images that have loaded.
+    this.ready = new Set();
     this.layouts = new Map();
     this.glyphs = new Map();
     this.tints = new Map();
@@ -236,6 +268,8 @@ export class Renderer {
     // size step); its box is drawn exactly once it stays put (`approximate`: those boxes).
     this.masters = new Map();
     this.approximate = [];
+    // Per command of the list being drawn: how it changed since the last draw (STILL...).
+    this.moved = new Uint8Array(0);
     // What the canvas shows: the list last drawn and each command's device-pixel box; null
     // when the whole canvas must be drawn again.
     this.shown = null;
@@ -319,12 +353,21 @@ export class Renderer {
     const matrices = new Array(count);
     const boxes = new Array(count);
     const shown = this.cached ? this.shown : null;
-    // An unchanged command keeps its matrix and box (the same objects) from the last draw.
+    if (this.moved.length < count) this.moved = new Uint8Array(count * 2);
+    const moved = this.moved;
+    // An unchanged command keeps its matrix and box (the same objects) from the last draw. A
+    // command that changed while the canvas keeps its picture moves, and is drawn roughly: a
+    // picture, or a text that still reads the same (a text that changes its words is drawn
+    // exactly).
     for (let i = 0, n = 0; n < count; i += FLOATS_PER_COMMAND, n++) {
-      const same = shown && n < shown.boxes.length && sameRecord(r, i, shown.records, i) &&
-        this.sources[n] === shown.sources[n];
-      matrices[n] = same ? shown.matrices[n] : this.matrix(r, i, height);
-      boxes[n] = same ? shown.boxes[n] : this.boxOf(this.context, r, i, matrices[n], this.sources[n]);
+      const sameSource = shown && n < shown.boxes.length && this.sources[n] === shown.sources[n];
+      const same = sameSource && sameRecord(r, i, shown.records, i);
+      moved[n] = !shown || same || !(sameSource || r[i] !== KIND_TEXT) ? STILL
+        : n < shown.boxes.length && sameShape(r, i, shown.records, i) ? RECOLOURED : MOVED;
+      // A box measured roughly while its command moved is measured exactly once it stops.
+      const kept = same && !(shown.boxes[n] && shown.boxes[n].rough);
+      matrices[n] = kept ? shown.matrices[n] : this.matrix(r, i, height);
+      boxes[n] = kept ? shown.boxes[n] : this.boxOf(this.context, r, i, matrices[n], this.sources[n], moved[n] === MOVED);
     }
     const view = this.view;
     const viewBox = [Math.floor(view.x), Math.floor(height - view.y - view.height),
@@ -339,11 +382,13 @@ export class Renderer {
       damage = [];
       for (const box of settling) addDamage(damage, box);
       const shownCount = shown.boxes.length;
+      const damaged = (box, n) => {
+        if (box && (overlaps(box, viewBox) || overBars(n))) addDamage(damage, box);
+      };
       for (let n = 0; n < Math.max(count, shownCount); n++) {
         if (n < count && n < shownCount && boxes[n] === shown.boxes[n]) continue;
-        for (const box of [n < shownCount && shown.boxes[n], n < count && boxes[n]]) {
-          if (box && (overlaps(box, viewBox) || overBars(n))) addDamage(damage, box);
-        }
+        if (n < shownCount) damaged(shown.boxes[n], n);
+        if (n < count) damaged(boxes[n], n);
       }
       const covered = damage.reduce((sum, box) => sum + area(box), 0);
       if (covered > FULL_SHARE * area(viewBox)) damage = null;
@@ -393,9 +438,13 @@ export class Renderer {
     // Nothing outside the reference area: objects waiting off screen stay hidden in a
     // landscape window or on a tall phone. Commands marked over-bars (ads, modal dimming)
     // are drawn over the whole screen.
+    // Where all that is painted lies within the reference area, that clip changes nothing.
+    const top = height - view.y - view.height;
+    const inside = damage && damage.every((d) => d[0] >= view.x && d[2] <= view.x + view.width &&
+      d[1] >= top && d[3] <= top + view.height);
     let clipped = false;
     const clip = (wanted) => {
-      if (wanted === clipped) return;
+      if (inside || wanted === clipped) return;
       clipped = wanted;
       if (!wanted) {
         ctx.restore();
@@ -404,15 +453,14 @@ export class Renderer {
       ctx.save();
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.beginPath();
-      ctx.rect(view.x + ox, height - view.y - view.height + oy, view.width, view.height);
+      ctx.rect(view.x + ox, top + oy, view.width, view.height);
       ctx.clip();
     };
     for (let i = 0, n = 0; n < count; i += FLOATS_PER_COMMAND, n++) {
       const box = boxes[n];
-      if (!box || (damage && !damage.some((d) => overlaps(d, box)))) continue;
+      if (!box || (damage && !meetsAny(damage, box))) continue;
       clip((r[i + 21] & FLAG_OVER_BARS) === 0);
-      const moving = shown && !(n < shown.boxes.length && box === shown.boxes[n]);
-      this.drawCommand(ctx, r, i, matrices[n], this.sources[n], box, moving, ox, oy);
+      this.drawCommand(ctx, r, i, matrices[n], this.sources[n], box, this.moved[n], ox, oy);
     }
     clip(false);
     ctx.restore();
@@ -451,8 +499,9 @@ export class Renderer {
       [1, 0, 0, -1, 0, 0]);
   }
 
-  // The device pixels command `i` may paint, or null when it paints none.
-  boxOf(ctx, r, i, m, source) {
+  // The device pixels command `i` may paint, or null when it paints none. A text that moves
+  // (`rough`) is measured as its master is laid out (see drawScaled), not at its own size.
+  boxOf(ctx, r, i, m, source, rough = false) {
     const kind = r[i];
     const hw = Math.abs(r[i + 7]) / 2;
     const hh = Math.abs(r[i + 8]) / 2;
@@ -470,17 +519,30 @@ export class Renderer {
       if (!source || !(r[i + 12] > 0)) return null;
       const scale = Math.sqrt(Math.abs(m[0] * m[3] - m[1] * m[2]));
       if (!(scale > 0)) return null;
-      const layout = this.layoutText(ctx, source, r[i + 19] * scale, hw * 2 * scale, hh * 2 * scale, r[i + 21]);
-      // Lines may run past an unwrapped box, and glyphs past their line.
-      const tx = Math.max(hw, layout.width / scale);
-      const ty = Math.max(hh, (layout.lines.length * layout.size * LINE_HEIGHT) / 2 / scale) + layout.size / scale;
-      return boxThrough(m, tx, ty, MARGIN);
+      const at = rough ? sizeStep(scale) : scale;
+      const [tx, ty] = this.textExtent(ctx, r, i, source, at);
+      const box = boxThrough(m, tx, ty, MARGIN);
+      box.rough = rough;
+      return box;
     }
     return null;
   }
 
-  // Draws command `i` (its canvas-pixel matrix `m` and box) on `ctx`, offset by (ox, oy).
-  drawCommand(ctx, r, i, m, source, box, moving, ox, oy) {
+  // Half the width and height, in reference units, that text command `i` may paint when laid
+  // out at `scale` device pixels per unit: lines may run past an unwrapped box, and glyphs
+  // past their line.
+  textExtent(ctx, r, i, source, scale) {
+    const hw = Math.abs(r[i + 7]) / 2;
+    const hh = Math.abs(r[i + 8]) / 2;
+    const layout = this.layoutText(ctx, source, r[i + 19] * scale, hw * 2 * scale, hh * 2 * scale, r[i + 21]);
+    const tx = Math.max(hw, layout.width / scale);
+    const ty = Math.max(hh, (layout.lines.length * layout.size * LINE_HEIGHT) / 2 / scale) + layout.size / scale;
+    return [tx, ty];
+  }
+
+  // Draws command `i` (its canvas-pixel matrix `m` and box, how it `moved`) on `ctx`, offset by
+  // (ox, oy).
+  drawCommand(ctx, r, i, m, source, box, moved, ox, oy) {
     const kind = r[i];
     const at = ox || oy ? [m[0], m[1], m[2], m[3], m[4] + ox, m[5] + oy] : m;
     if (kind === KIND_RECT || kind === KIND_ELLIPSE) {
@@ -492,16 +554,22 @@ export class Renderer {
       draw.call(this, ctx, r, i, at, source, r[i + 12]);
       return;
     }
+    // A move is drawn roughly; no sprite of this pose is kept nor looked for (it is gone next
+    // frame, or it stops and is drawn exactly).
+    if (moved === MOVED) {
+      this.drawScaled(ctx, r, i, at, source, box, draw);
+      return;
+    }
     // A sprite holds the command painted at full alpha at its place on the pixel grid (the
     // position's fraction of a pixel is part of the key), so that copying it back is exact.
     // The box of an unchanged command is the same object from draw to draw: it keeps its key.
     if (!box.key) {
       const fx = m[4] - Math.floor(m[4]);
       const fy = m[5] - Math.floor(m[5]);
-      box.key = `${kind}|${source}|${[...r.subarray(i + 1, i + 5)].map((v) => v.toFixed(4))}|` +
-        `${(m[0]).toFixed(3)},${(m[1]).toFixed(3)},${(m[2]).toFixed(3)},${(m[3]).toFixed(3)}|` +
-        `${fx.toFixed(3)},${fy.toFixed(3)}|${[...r.subarray(i + 7, i + 12)].join(',')}|` +
-        `${[...r.subarray(i + 19, i + 22)].join(',')}|${box[2] - box[0]}x${box[3] - box[1]}`;
+      box.key = `${kind}|${source}|${r[i + 1].toFixed(4)},${r[i + 2].toFixed(4)},${r[i + 3].toFixed(4)},` +
+        `${r[i + 4].toFixed(4)}|${m[0].toFixed(3)},${m[1].toFixed(3)},${m[2].toFixed(3)},${m[3].toFixed(3)}|` +
+        `${fx.toFixed(3)},${fy.toFixed(3)}|${r[i + 7]},${r[i + 8]},${r[i + 9]},${r[i + 10]},${r[i + 11]}|` +
+        `${r[i + 19]},${r[i + 20]},${r[i + 21]}|${box[2] - box[0]}x${box[3] - box[1]}`;
     }
     const key = box.key;
     let sprite = this.sprites.get(key);
@@ -517,9 +585,10 @@ export class Renderer {
         this.sprites.delete(oldest);
         this.spritePixels -= old.width * old.height;
       }
-    } else if (moving && kind === KIND_IMAGE) {
+    } else if (moved === RECOLOURED && kind === KIND_IMAGE) {
+      // A picture that only fades keeps its key: from the next draw on it is copied exactly.
       this.seeing.add(key);
-      this.drawScaled(ctx, r, i, at, source, box);
+      this.drawScaled(ctx, r, i, at, source, box, draw);
       return;
     } else {
       this.seeing.add(key);
@@ -532,19 +601,23 @@ export class Renderer {
     ctx.globalAlpha = 1;
   }
 
-  // The picture of command `i` scaled from its master: painted once at the next size step
-  // (powers of the square root of two) of device pixels per unit, for its box's proportions.
-  drawScaled(ctx, r, i, m, source, box) {
+  // The picture or text of command `i` scaled from its master: painted once (by `draw`) at the
+  // next size step of device pixels per unit, for its box's proportions; a text is laid out
+  // once per step too.
+  drawScaled(ctx, r, i, m, source, box, draw) {
     const scale = Math.sqrt(Math.abs(m[0] * m[3] - m[1] * m[2]));
     if (!(scale > 0)) return;
-    const step = Math.pow(Math.SQRT2, Math.ceil(2 * Math.log2(scale)));
+    const step = sizeStep(scale);
     const w = Math.abs(r[i + 7]);
     const h = Math.abs(r[i + 8]);
-    const key = `${source}|${step}|${w.toFixed(2)}x${h.toFixed(2)}|${r[i + 9]},${r[i + 10]},${r[i + 11]}`;
+    const text = r[i] === KIND_TEXT;
+    const key = `${r[i]}|${source}|${step}|${w.toFixed(2)}x${h.toFixed(2)}|${r[i + 9]},${r[i + 10]},${r[i + 11]}` +
+      (text ? `|${r[i + 19]},${r[i + 20]},${r[i + 21]}` : '');
     let master = this.masters.get(key);
     if (!master) {
-      master = offscreenCanvas(Math.max(1, Math.ceil(w * step) + 2 * MARGIN), Math.max(1, Math.ceil(h * step) + 2 * MARGIN));
-      this.drawImage(master.getContext('2d'), r, i, [step, 0, 0, step, master.width / 2, master.height / 2], source, 1);
+      const [ex, ey] = text ? this.textExtent(this.context, r, i, source, step) : [w / 2, h / 2];
+      master = offscreenCanvas(Math.max(1, Math.ceil(2 * ex * step) + 2 * MARGIN), Math.max(1, Math.ceil(2 * ey * step) + 2 * MARGIN));
+      draw.call(this, master.getContext('2d'), r, i, [step, 0, 0, step, master.width / 2, master.height / 2], source, 1);
       if (this.masters.size >= 64) this.masters.delete(this.masters.keys().next().value);
       this.masters.set(key, master);
     }
@@ -564,6 +637,7 @@ export class Renderer {
   }
 
   loaded(path) {
+    if (this.ready.has(path)) return true;
     const image = this.image(path);
     return image.complete && image.naturalWidth > 0;
   }
@@ -654,6 +728,7 @@ export class Renderer {
       image = new Image();
       image.decoding = 'async';
       image.onload = () => {
+        this.ready.add(path);
         this.tints.clear();
         this.sprites.clear();
         this.masters.clear();
