@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/component.hpp"
+#include "platform/engine/component_cast.hpp"
 #include "platform/engine/draw_list.hpp"
 #include "platform/engine/object.hpp"
 #include "platform/engine/vec3.hpp"
@@ -92,7 +93,7 @@ class GameObject final : public Object {
     T* GetComponent() const {
         for (const auto& component : components_)
             if (!component->IsDestroyed())
-                if (auto* found = dynamic_cast<T*>(component.get())) return found;
+                if (auto* found = ComponentCast<T>(component.get())) return found;
         return nullptr;
     }
     // Depth first, this object first. Inactive objects only with includeInactive.
@@ -100,7 +101,7 @@ class GameObject final : public Object {
     T* GetComponentInChildren(bool includeInactive = false) const {
         T* result = nullptr;
         VisitComponents(includeInactive, [&](Component* c) {
-            if (!result) result = dynamic_cast<T*>(c);
+            if (!result) result = ComponentCast<T>(c);
             return result == nullptr;
         });
         return result;
@@ -109,7 +110,7 @@ class GameObject final : public Object {
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> result;
         VisitComponents(includeInactive, [&](Component* c) {
-            if (auto* found = dynamic_cast<T*>(c)) result.push_back(found);
+            if (auto* found = ComponentCast<T>(c)) result.push_back(found);
             return true;
         });
         return result;

@@ -10,6 +10,7 @@
 
 #include "platform/engine/backend.hpp"
 #include "platform/engine/camera.hpp"
+#include "platform/engine/component_cast.hpp"
 #include "platform/engine/draw_list.hpp"
 #include "platform/engine/frame_time.hpp"
 #include "platform/engine/function.hpp"
@@ -104,7 +105,7 @@ class World {
     T* FindObjectOfType(bool includeInactive = false) const {
         T* result = nullptr;
         VisitComponents(includeInactive, [&](Component* c) {
-            result = dynamic_cast<T*>(c);
+            result = ComponentCast<T>(c);
             return result == nullptr;
         });
         return result;
@@ -113,7 +114,7 @@ class World {
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> result;
         VisitComponents(includeInactive, [&](Component* c) {
-            if (auto* found = dynamic_cast<T*>(c)) result.push_back(found);
+            if (auto* found = ComponentCast<T>(c)) result.push_back(found);
             return true;
         });
         return result;

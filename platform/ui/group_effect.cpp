@@ -1,5 +1,6 @@
 #include "platform/ui/group_effect.hpp"
 
+#include "platform/engine/component_cast.hpp"
 #include "platform/engine/game_object.hpp"
 
 namespace platform {
@@ -10,7 +11,7 @@ GroupState GroupStateOf(const GameObject& object) {
         for (std::size_t i = 0; i < o->ComponentCount(); ++i) {
             const Component* component = o->ComponentAt(i);
             if (component->IsDestroyed() || !component->enabled()) continue;
-            const auto* effect = dynamic_cast<const GroupEffect*>(component);
+            const auto* effect = ComponentCast<const GroupEffect>(component);
             if (!effect) continue;
             state.alpha *= effect->GroupAlpha();
             state.interactable = state.interactable && effect->GroupInteractable();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_cast.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/touch/finger_tracker.hpp"
 #include "platform/ui/graphic.hpp"
@@ -31,7 +32,7 @@ Graphic* UiInput::RaycastWorld(Vec2 worldPoint) const {
     // The topmost is the last in hierarchy order: searched from the end, it is the first hit.
     Graphic* top = nullptr;
     world_->VisitComponentsBackwards(false, [&](Component* c) {
-        auto* graphic = dynamic_cast<Graphic*>(c);
+        auto* graphic = ComponentCast<Graphic>(c);
         if (graphic && graphic->Raycast(worldPoint)) top = graphic;
         return top == nullptr;
     });
