@@ -3,6 +3,7 @@
 #include "levels/bedtime_check.hpp"
 #include "levels/brief_picture.hpp"
 #include "levels/closing_page_cheer.hpp"
+#include "levels/cord.hpp"
 #include "levels/dial_settle.hpp"
 #include "levels/drag_distance.hpp"
 #include "levels/drag_item.hpp"
@@ -232,6 +233,7 @@ void RegisterLevelComponents() {
         .Base<platform::TouchTarget>()
         .Field("distance", &DragTease::distance)
         .Field("onDragged", &DragTease::onDragged);
+    Registry::Component<Cord>("Cord").Field("from", &Cord::from).Field("to", &Cord::to);
     Registry::Component<DialSettle>("DialSettle")
         .Field("dial", &DialSettle::dial)
         .Field("level", &DialSettle::level)

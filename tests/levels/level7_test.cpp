@@ -1,5 +1,7 @@
 #include "levels/level7.hpp"
 
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,31 @@ TEST_F(Level7Test, KnobsAreWrongThePlugIsRightAndTheSettingsButtonComesBackAfter
 
 // While the level exists the button stays gone, also under the home view; reopening the
 // level (home, then play) keeps it gone.
+// The plug drags its cord along: mid-drag, the cord runs from its end by the radio to the
+// back of the plug, wherever the finger has taken it.
+TEST_F(Level7Test, TheCordFollowsThePlugWhileItIsDragged) {
+    const auto plug = CentreOf("Level7/Plug");
+    ASSERT_TRUE(plug);
+    Finger(platform::PointerPhase::Down, *plug);
+    for (int i = 1; i <= 10; ++i)
+        Finger(platform::PointerPhase::Move, *plug + platform::Vec2{-30.0f * i, 25.0f * i});
+    const platform::GameObject* cord = world->Find("Level7/Cord");
+    const platform::GameObject* end = world->Find("Level7/CordEnd");
+    const platform::GameObject* jack = world->Find("Level7/Plug/Jack");
+    ASSERT_TRUE(cord && end && jack);
+    const platform::Vec3 a = end->position();
+    const platform::Vec3 b = jack->position();
+    ASSERT_GT(std::hypot(b.x - a.x, b.y - a.y), 250) << "the plug has moved away";
+    const platform::Vec3 middle = (a + b) * 0.5f;
+    EXPECT_NEAR(cord->position().x, middle.x, 1);
+    EXPECT_NEAR(cord->position().y, middle.y, 1);
+    const auto* rect = cord->GetComponent<platform::RectTransform>();
+    EXPECT_NEAR(rect->size().x, std::hypot(b.x - a.x, b.y - a.y), 1);
+    const float degrees = std::atan2(b.y - a.y, b.x - a.x) * 180 / std::numbers::pi_v<float>;
+    EXPECT_NEAR(cord->localRotation(), degrees, 0.5f);
+    Finger(platform::PointerPhase::Up, *plug + platform::Vec2{-300, 250});
+}
+
 TEST_F(Level7Test, ReopeningTheLevelKeepsTheSettingsButtonHidden) {
     ASSERT_TRUE(Tap("Canvas/BottomBar/HomeButton"));
     RunFor(1.0);
