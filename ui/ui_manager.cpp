@@ -363,8 +363,21 @@ void UIManager::ShowNotice(const std::string& key, bool atCoinButton) {
         return;
     }
     SetActive(noticeArrow.get(), atCoinButton);
+    PlaceNotice(atCoinButton);
     if (noticeText) noticeText->SetTranslationName(key);
     if (notice) notice->ShowTooltip();
+}
+
+void UIManager::PlaceNotice(bool atCoinButton) {
+    platform::GameObject* bubble = noticeArrow ? noticeArrow->parent() : nullptr;
+    auto* rect = bubble ? bubble->GetComponent<platform::RectTransform>() : nullptr;
+    if (!rect) return;
+    // Under the coin button, pointing at it; any other message is the game's, in the middle.
+    const float x = atCoinButton ? 1.0f : 0.5f;
+    rect->SetAnchors({x, 1}, {x, 1});
+    rect->SetPivot({x, 1});
+    rect->SetAnchoredPosition(
+        {atCoinButton ? NoticeCoinButtonInset : 0.0f, rect->anchoredPosition.y});
 }
 
 void UIManager::PlayRewardVideo(void (*onReward)(UIManager&), const char* closedEarlyNotice) {

@@ -284,4 +284,9 @@ class UIManager : public Singleton<UIManager> {
         bool atCoinButton = false;
     };
     std::optional<PendingNotice> pendingNotice_;
+    // The notice bubble's right edge from the screen's, in design units, when it points at the
+    // coin button.
+    static constexpr float NoticeCoinButtonInset = -24.0f;
+    // Puts the notice bubble under the coin button or in the middle of the screen.
+    void PlaceNotice(bool atCoinButton);
 };

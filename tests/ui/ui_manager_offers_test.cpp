@@ -10,6 +10,7 @@
 #include "platform/i18n/localized_text.hpp"
 #include "platform/prefs/preference_store.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/tooltip_trigger.hpp"
 #include "platform/ui/ui_animation.hpp"
@@ -121,6 +122,33 @@ TEST_F(UIManagerOffersTest, HintTwoTappedTwiceAsksForOneVideoAndShowsAfterTheRew
     EXPECT_FALSE(ui->isClicked);
     ui->OnTipButtonClick(2);
     EXPECT_EQ(Count(kVideoAsked), 2);
+}
+
+// A message about coins points at the coin button; any other (a video that failed, say) is
+// the game's own and sits in the middle, clear of the coin button.
+TEST_F(UIManagerOffersTest, ANoticeSitsUnderTheCoinButtonOnlyWhenItIsAboutCoins) {
+    Load();
+    Play();
+    const auto bubbleCentre = [&] {
+        return ui->noticeArrow->parent()
+            ->GetComponent<platform::RectTransform>()
+            ->WorldRect()
+            .Center()
+            .x;
+    };
+    const float middle =
+        ui->notice->gameObject().GetComponent<platform::RectTransform>()->WorldRect().Center().x;
+    ui->ShowNotice(UIManager::NotEnoughCoinsNotice, true);
+    RunFor(0.3);
+    EXPECT_GT(bubbleCentre(), middle + 100);
+    EXPECT_TRUE(ui->noticeArrow->activeSelf());
+    ui->ShowNotice(UIManager::VideoFailedNotice);
+    RunFor(0.3);
+    EXPECT_NEAR(bubbleCentre(), middle, 1.0f);
+    EXPECT_FALSE(ui->noticeArrow->activeSelf());
+    ui->ShowNotice(UIManager::NotEnoughCoinsNotice, true);
+    RunFor(0.3);
+    EXPECT_GT(bubbleCentre(), middle + 100);
 }
 
 struct CoinVideoCase {
