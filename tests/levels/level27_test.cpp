@@ -172,14 +172,20 @@ TEST_F(Level27Test, AKittenHeldAloneGetsDrowsyThenTheOthersWakeIt) {
     EXPECT_EQ(MarksOnLevel("WrongMark"), 1);
 }
 
-// The moon and the stars are no way to put kittens to sleep: a tap there is a wrong try.
-TEST_F(Level27Test, TheMoonAndTheStarsAnswerATapWithTheWrongMark) {
+// The moon and the stars are no way to put kittens to sleep, nor is a poke at a kitten: a tap
+// there is a wrong try (a quick run of taps on a kitten is one).
+TEST_F(Level27Test, TheMoonTheStarsAndAPokedKittenAnswerATapWithTheWrongMark) {
     ASSERT_TRUE(Tap("Level27/Moon"));
     RunFor(0.2);
     EXPECT_EQ(MarksOnLevel("WrongMark"), 1);
     ASSERT_TRUE(Tap("Level27/Stars"));
     RunFor(0.2);
     EXPECT_EQ(ErrorsCounted(), 2);
+    ASSERT_TRUE(Tap("Level27/Basket/Kitten2/Waker"));
+    RunFor(0.1);
+    ASSERT_TRUE(Tap("Level27/Basket/Kitten2/Waker"));
+    RunFor(0.6);
+    EXPECT_EQ(ErrorsCounted(), 3);
     EXPECT_FALSE(Level()->IsPassed());
 }
 

@@ -23,7 +23,7 @@ const distanceLines = (page, count) => until(page, (n) => {
 
 for (const [locale, device, title, wrongCount, slid, summary] of [
   ['zh-CN', undefined, '池塘里有几条鱼？', 5, ['Level21/Pad1', 'Level21/Pad2'], /3条/],
-  ['en', DESKTOP, 'How many fish are in the pond?', 1, ['Level21/Pad3', 'Level21/Pad4'], /Three!/],
+  ['en', DESKTOP, 'How many fish\nare in the pond?', 1, ['Level21/Pad3', 'Level21/Pad4'], /Three!/],
 ]) {
   test(`level 21 (${locale}${device ? ', desktop' : ''}): ${wrongCount} is wrong, the pads hide two long fish, 3 is right`, async () => {
     const { context, page, cdp, problems } = await phonePage(shared.browser, { locale, device });

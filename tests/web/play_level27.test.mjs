@@ -25,7 +25,7 @@ async function kittenPoints(page) {
 test('on a phone, one kitten held alone dozes off and wakes, three fingers at once put them to sleep', async () => {
   const { context, page, cdp, problems } = await phonePage(shared.browser, { locale: 'en' });
   await playLevel(page, shared.url, 27);
-  await titleShows(page, 'Put the kittens to sleep');
+  await titleShows(page, 'Put the kittens to sleep!');
   assert.deepEqual(await awkwardControls(page, [...KITTENS, 'Level27/Moon', 'Level27/Stars']), []);
   await frames(page, 30);
   await screenshot(page, 'play-level27-en.png');
@@ -56,7 +56,7 @@ test('on a phone, one kitten held alone dozes off and wakes, three fingers at on
 test('on a desktop, two kittens pinned with Shift-clicks and the third pressed fall asleep', async () => {
   const { context, page, problems } = await phonePage(shared.browser, { locale: 'zh-CN', device: DESKTOP });
   await playLevel(page, shared.url, 27);
-  await titleShows(page, '哄小猫们睡觉');
+  await titleShows(page, '哄小猫们睡觉！');
   const points = await kittenPoints(page);
   // The desktop's key help speaks the browser's language: how to pin fingers, in Chinese.
   await page.click('#keys summary');
