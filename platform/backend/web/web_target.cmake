@@ -30,6 +30,9 @@ set_target_properties(game_web PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE_DIR})
 target_link_options(game_web PRIVATE
     -Oz -flto
+    # Once more after the usual size passes, on the code flattened and its branches rebuilt:
+    # 2 KB less gzipped.
+    -sBINARYEN_EXTRA_PASSES=--flatten,--rereloop,-Oz,-Oz
     --js-library=${WEB_DIR}/web_bridge.js
     # An ES module factory (createGame) that the page imports once its loading bar is up; the
     # page fetches the wasm itself to show progress and passes the bytes in.
