@@ -15,7 +15,10 @@ namespace platform::web {
 // Format (written by write_asset_pack.py): the line "GAMEPACK 1", then per file the line of its
 // path under assets/, the line of its size in bytes, and that many bytes followed by "\n".
 // The entry MediaListPath lists, one path a line, the files the page fetches by URL (images,
-// sounds), so that C++ knows at once which exist.
+// sounds), so that C++ knows at once which exist. An SVG picture's entry holds only its root
+// element, closed at once: its shape, which the layout reads; the page fetches the picture by
+// URL. Entries of a further pack (demo.pack) may follow the first pack's, with no line of
+// their own before them.
 class AssetPack {
   public:
     static constexpr std::string_view MediaListPath = ".media";

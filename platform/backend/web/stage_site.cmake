@@ -69,11 +69,12 @@ foreach(file ${media_files})
 endforeach()
 
 # Scenes, templates and localization tables are read by the C++ side through
-# Backend::ReadText, from one pack (with the SVG pictures, whose shape the layout needs before
-# the page has drawn them, and the list of media files); write_asset_pack.py writes it.
+# Backend::ReadText, from one pack (with the shape of each SVG picture, which the layout needs
+# before the page has drawn it, and the list of media files), and the demonstration scene's
+# from a second one fetched only for that scene; write_asset_pack.py writes both.
 execute_process(
     COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/write_asset_pack.py ${SOURCE_DIR}/assets
-        ${SITE_DIR}/assets.pack
+        ${SITE_DIR}/assets.pack ${SITE_DIR}/demo.pack
     RESULT_VARIABLE failed)
 if(failed)
     message(FATAL_ERROR "write_asset_pack.py could not write ${SITE_DIR}/assets.pack")
@@ -81,6 +82,7 @@ endif()
 
 file(SIZE ${SITE_DIR}/game.wasm WASM_BYTES)
 file(SIZE ${SITE_DIR}/assets.pack PACK_BYTES)
+file(SIZE ${SITE_DIR}/demo.pack DEMO_PACK_BYTES)
 configure_file(${SHELL_DIR}/index.html ${SITE_DIR}/index.html @ONLY)
 
 # Last, once every file of the build is in place.

@@ -1,23 +1,30 @@
 #!/usr/bin/env python3
 """Writes assets.pack (format in asset_pack.hpp): the text assets that the C++ side reads
-through Backend::ReadText, and the list of media files the page fetches by URL.
+through Backend::ReadText, and the list of media files the page fetches by URL; and
+demo.pack, the entries of the platform's demonstration scene, which the page fetches only to
+open that scene (?scene=Demo) and hands over after assets.pack's.
 
-    write_asset_pack.py ASSETS_DIR PACK_FILE
+    write_asset_pack.py ASSETS_DIR PACK_FILE DEMO_PACK_FILE
 
 JSON files go in without the whitespace between their tokens (a third of the pack's bytes,
 a sixth of it gzipped); strings, numbers and key order stay exactly as written, so the game
-reads the same data the native build and its tests read from the files themselves. The pack
-is rewritten only when its content changed.
+reads the same data the native build and its tests read from the files themselves. An SVG
+picture goes in as its root element's opening tag only, closed at once (`<svg viewBox=...
+width=... height=.../>`): the layout reads no more than its shape there, and the page fetches
+the picture itself by URL when it first draws it. The pack is rewritten only when its content
+changed.
 """
 
 import os
+import re
 import sys
 
 MEDIA = (".svg", ".png", ".jpg", ".webp", ".mp3", ".ogg")
-# SVG pictures are packed too (a few KB in all): the layout needs their shape before the page
-# has drawn them.
+# SVG pictures are packed too, by their shape: the layout needs it before the page has drawn
+# them.
 TEXT = (".json", ".txt", ".csv", ".svg")
 WHITESPACE = b" \t\r\n"
+SVG_ROOT = re.compile(rb"<svg\b[^>]*?/?>")
 
 
 def strip_json(text):
@@ -40,6 +47,28 @@ def strip_json(text):
     return bytes(out)
 
 
+def svg_shape(text):
+    """The SVG document's root element with its attributes and nothing inside it; the whole
+    text when it has no root element to find."""
+    root = SVG_ROOT.search(text)
+    if not root:
+        return text
+    tag = root.group(0)
+    return tag if tag.endswith(b"/>") else tag[:-1] + b"/>"
+
+
+def packed(path, content):
+    if path.endswith(".json"):
+        return strip_json(content)
+    if path.endswith(".svg"):
+        return svg_shape(content)
+    return content
+
+
+# Only the demonstration scene uses these; no game scene names them.
+DEMO_ONLY = ("Scenes/Demo.json", "Prefabs/Demo/")
+
+
 def files_under(root, endings):
     found = []
     for folder, _, names in os.walk(root):
@@ -53,22 +82,28 @@ def entry(path, content):
     return path.encode() + b"\n" + str(len(content)).encode() + b"\n" + content + b"\n"
 
 
+def write_if_changed(file, content):
+    if os.path.exists(file):
+        with open(file, "rb") as f:
+            if f.read() == content:
+                return
+    with open(file + ".new", "wb") as f:
+        f.write(content)
+    os.replace(file + ".new", file)
+
+
 def main():
-    assets, pack_file = sys.argv[1:3]
+    assets, pack_file, demo_pack_file = sys.argv[1:4]
     media = "\n".join(files_under(assets, MEDIA)).encode()
     pack = [b"GAMEPACK 1\n", entry(".media", media)]
+    # Entries only: the page appends them to assets.pack's.
+    demo = []
     for path in files_under(assets, TEXT):
         with open(os.path.join(assets, path), "rb") as f:
             content = f.read()
-        pack.append(entry(path, strip_json(content) if path.endswith(".json") else content))
-    pack = b"".join(pack)
-    if os.path.exists(pack_file):
-        with open(pack_file, "rb") as f:
-            if f.read() == pack:
-                return
-    with open(pack_file + ".new", "wb") as f:
-        f.write(pack)
-    os.replace(pack_file + ".new", pack_file)
+        (demo if path.startswith(DEMO_ONLY) else pack).append(entry(path, packed(path, content)))
+    write_if_changed(pack_file, b"".join(pack))
+    write_if_changed(demo_pack_file, b"".join(demo))
 
 
 if __name__ == "__main__":

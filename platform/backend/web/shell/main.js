@@ -90,10 +90,15 @@ function localizeKeyHelp() {
 async function boot() {
   localizeKeyHelp();
   if (await startNewerBuild(warn)) return;
-  const [[wasmBinary, pack], factory] = await Promise.all([
-    downloadAll(['game.wasm', 'assets.pack'], 0.9),
+  const params = new URLSearchParams(location.search);
+  // The demonstration scene's entries come after the game's, only when that scene is asked for.
+  const packs = params.get('scene') === 'Demo' ? ['assets.pack', 'demo.pack'] : ['assets.pack'];
+  const [[wasmBinary, ...packParts], factory] = await Promise.all([
+    downloadAll(['game.wasm', ...packs], 0.9),
     import('./game.js'),
   ]);
+  const pack = new Uint8Array(packParts.reduce((sum, part) => sum + part.length, 0));
+  packParts.reduce((at, part) => (pack.set(part, at), at + part.length), 0);
   showProgress(0.95, 'Starting…');
 
   const assetUrl = (path) => `assets/${path.split('/').map(encodeURIComponent).join('/')}`;
@@ -200,7 +205,6 @@ async function boot() {
   // The first scene starts on the real screen (its endless animations ask for the motion
   // preference as they start).
   resize();
-  const params = new URLSearchParams(location.search);
   const packPtr = module._malloc(pack.length);
   module.HEAPU8.set(pack, packPtr);
   withString(params.get('scene') || '', (scene) => withString(navigator.language || '',
