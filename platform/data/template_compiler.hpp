@@ -60,7 +60,7 @@ class TemplateCompiler {
     std::string pointer_;                     // where in the file the compiler is
     std::vector<std::vector<int>> children_;  // per object
     std::vector<int> roots_;                  // the file's top-level objects
-    std::vector<bool> lostComponent_;         // per object: a component was left out
+    std::vector<char> lostComponent_;         // per object: a component was left out
     std::vector<PendingFields> pending_;
     int currentObject_ = -1;  // the object whose fields are being compiled
 };

@@ -72,7 +72,7 @@ class Input {
     std::unordered_set<std::string> framePressed_;
     std::unordered_set<std::string> held_;
     Vec3 acceleration_{0, -1, 0};
-    std::vector<bool> pendingSight_;
+    std::vector<char> pendingSight_;  // bools: std::vector<bool> costs the web build its own code
     bool inSight_ = true;
     bool leftSight_ = false;
     bool returned_ = false;
