@@ -61,10 +61,22 @@ bool UiInput::IsOverUi(Vec2 screenPoint) const {
 }
 
 bool UiInput::CoversTarget(Vec2 screenPoint, const GameObject& target) const {
+    if (world_ && frameSeen_ == world_->time().frameCount) {
+        for (const PressSeen& press : pressesSeen_) {
+            if (press.screen != screenPoint) continue;
+            if (press.covered) return true;
+            if (!press.onGraphic) return false;
+            // Gone with this very press (a popup's close button): it was over the target.
+            if (!press.graphic) return true;
+            return Covers(*press.graphic, target);
+        }
+    }
     if (Covered(screenPoint)) return true;
     const Graphic* graphic = RaycastScreen(screenPoint);
-    if (!graphic) return false;
-    const GameObject& ui = graphic->gameObject();
+    return graphic && Covers(graphic->gameObject(), target);
+}
+
+bool UiInput::Covers(const GameObject& ui, const GameObject& target) const {
     if (ui.IsChildOf(&target) || target.IsChildOf(&ui)) return false;
     // A graphic whose nearest view also holds the target (a picture of the level beside it)
     // does not cover it; one in a view of its own that lies apart from the target does: a
@@ -129,6 +141,13 @@ void UiInput::BeforeUpdate(World& world) {
     released_.clear();
     // A copy: listeners may push more input, which waits for the next frame anyway.
     const std::vector<PointerEvent> events = world.input().PointerEvents();
+    pressesSeen_.clear();
+    for (const PointerEvent& e : events) {
+        if (e.phase != PointerPhase::Down) continue;
+        const Graphic* graphic = RaycastScreen(e.position);
+        pressesSeen_.push_back({e.position, Covered(e.position), graphic != nullptr,
+                                graphic ? &graphic->gameObject() : nullptr});
+    }
     for (const PointerEvent& e : events) {
         switch (e.phase) {
             case PointerPhase::Down:

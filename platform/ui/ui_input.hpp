@@ -82,9 +82,21 @@ class UiInput : public WorldSystem {
     };
     bool Covered(Vec2 screenPoint) const;
 
+    // What lay under a press of this frame before the frame's events were routed: a tap
+    // pressed and lifted within one frame may close the popup it landed on before the
+    // gestures ask whether the popup covered their object.
+    struct PressSeen {
+        Vec2 screen;
+        bool covered = false;
+        bool onGraphic = false;
+        Ref<GameObject> graphic;  // none once the graphic is gone
+    };
+    bool Covers(const GameObject& ui, const GameObject& target) const;
+
     World* world_ = nullptr;
     std::vector<Cover> covers_;
-    long frameSeen_ = -1;  // the world frame whose events were routed last
+    std::vector<PressSeen> pressesSeen_;  // this frame's (frameSeen_)
+    long frameSeen_ = -1;                 // the world frame whose events were routed last
     std::vector<Contact> fingers_;
     std::vector<Contact> released_;  // went up in frame frameSeen_
 };

@@ -96,4 +96,30 @@ TEST_F(Level1SceneTest, TheTitleWigglesWhenTouchedBeforeItIsLive) {
     EXPECT_EQ(MarksOnLevel("WrongMark"), 0);
 }
 
+// The warning popup after four wrong tries lies over the box: the tap that closes it is the
+// popup's, not a fifth wrong try on the box beneath (which would bring the video at once).
+TEST_F(Level1SceneTest, ATapOnThePopupOverTheBoxIsNoTapOnTheBox) {
+    Open(2.6);
+    for (int wrong = 1; wrong <= 4; ++wrong) {
+        ASSERT_TRUE(Tap("Level1/Plant"));
+        RunFor(0.6);
+    }
+    RunFor(1.0);
+    const auto close = CentreOf("ErrorPopup/CloseButton");
+    ASSERT_TRUE(close) << "the warning is up";
+    const platform::GameObject* box = world->Find("Level1/Box");
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(BoundsOf(*box)->Contains(*close)) << "the close button lies over the box";
+    const int errors = ErrorsCounted();
+    const int marks = MarksOnLevel("WrongMark");
+    // Pressed and lifted within one frame, as a quick tap often is.
+    Push(PointerPhase::Down, *close, 3);
+    Push(PointerPhase::Up, *close, 3);
+    Step();
+    RunFor(1.0);
+    EXPECT_EQ(world->Find("ErrorPopup/CloseButton"), nullptr) << "the tap closed the warning";
+    EXPECT_EQ(ErrorsCounted(), errors);
+    EXPECT_EQ(MarksOnLevel("WrongMark"), marks);
+}
+
 }  // namespace

@@ -53,7 +53,7 @@ test('level 4: four chicks in sight, the fifth under the hen', async () => {
 
   await setStepper(page, 5);
   await press(page, 'Level4/Answer/AnswerButton');
-  assert.match(await solved(page, 4), /chick number five/);
+  assert.match(await solved(page, 4), /the fifth chick/);
   assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 5);
   await noErrors(page, problems);
   await context.close();
