@@ -1,23 +1,19 @@
 #include "platform/audio/loop_point_catalog.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <limits>
 
-#include "platform/data/json_error.hpp"
+#include "platform/data/document_reader.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
 
 namespace platform {
 namespace {
 
-using nlohmann::json;
-
-std::optional<float> Seconds(const json& entry, const char* field) {
-    const auto it = entry.find(field);
-    if (it == entry.end() || !it->is_number()) return std::nullopt;
+std::optional<float> Seconds(const DataValue& entry, const char* field) {
+    const DataValue* it = entry.Find(field);
+    if (!it || !it->IsNumber()) return std::nullopt;
     // Seconds a float can hold: 1e39 would turn into infinity.
-    const double value = it->get<double>();
+    const double value = it->AsDouble();
     if (!(value >= 0 && value <= std::numeric_limits<float>::max())) return std::nullopt;
     return static_cast<float>(value);
 }
@@ -41,20 +37,21 @@ const LoopPointCatalog::Table& LoopPointCatalog::Folder(World& world, const std:
     const std::optional<std::string> text =
         world.backend() ? world.backend()->ReadText(file) : std::nullopt;
     if (!text) return table;
-    const json document = json::parse(*text, nullptr, false);
-    if (document.is_discarded()) {
-        LogError(file + ": " + DescribeJsonError(*text) + "; no loop points");
+    std::string error;
+    const std::optional<DataValue> document = ReadDocument(*text, error);
+    if (!document) {
+        LogError(file + ": " + error + "; no loop points");
         return table;
     }
-    if (!document.is_object()) {
+    if (!document->IsObject()) {
         LogError(file + ": expected an object of clip names; no loop points");
         return table;
     }
-    for (const auto& [name, entry] : document.items()) {
+    for (const auto& [name, entry] : document->members()) {
         const std::optional<float> start =
-            entry.is_object() ? Seconds(entry, "loopStart") : std::nullopt;
+            entry.IsObject() ? Seconds(entry, "loopStart") : std::nullopt;
         const std::optional<float> end =
-            entry.is_object() ? Seconds(entry, "loopEnd") : std::nullopt;
+            entry.IsObject() ? Seconds(entry, "loopEnd") : std::nullopt;
         if (!start || !end) {
             LogError(file + ": \"" + name +
                      "\" needs \"loopStart\" and \"loopEnd\" in seconds (finite numbers >= 0); it "

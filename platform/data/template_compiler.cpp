@@ -5,11 +5,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <iterator>
 #include <optional>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/data/registry.hpp"
 #include "platform/engine/function.hpp"
@@ -17,38 +14,9 @@
 
 namespace platform {
 
-using nlohmann::json;
-
 namespace {
 
 constexpr int MaxObjectDepth = 64;
-
-// How a value reads in "expected ..., got <this>". Strings are not quoted: they may be long.
-std::string Describe(const json& value) {
-    switch (value.type()) {
-        case json::value_t::null:
-            return "null";
-        case json::value_t::boolean:
-            return value.get<bool>() ? "true" : "false";
-        case json::value_t::number_integer:
-            return std::to_string(value.get<std::int64_t>());
-        case json::value_t::number_unsigned:
-            return std::to_string(value.get<std::uint64_t>());
-        case json::value_t::number_float: {
-            char text[32];
-            std::snprintf(text, sizeof text, "%g", value.get<double>());
-            return text;
-        }
-        case json::value_t::string:
-            return "a string";
-        case json::value_t::array:
-            return "a list";
-        case json::value_t::object:
-            return "an object";
-        default:
-            return "a value of another kind";
-    }
-}
 
 // A string of the data, quoted, cut short (at a character boundary) when long.
 std::string Quote(const std::string& text) {
@@ -97,9 +65,8 @@ CompiledValuePtr Store(T value) {
                                          std::shared_ptr<void>(std::make_shared<T>(value)));
 }
 
-const json* Member(const json& object, const char* key) {
-    const auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
+const DataValue* Member(const DataValue& object, const char* key) {
+    return object.Find(key);
 }
 
 bool IsComponentType(const TypeInfo* type) {
@@ -147,61 +114,57 @@ class Reader {
   public:
     explicit Reader(platform::Function<void(std::string_view)> error) : error_(std::move(error)) {}
 
-    std::optional<int> Int(const json& value) const {
-        double number = 0;
-        if (value.is_number_unsigned()) {
-            const std::uint64_t u = value.get<std::uint64_t>();
-            if (u > static_cast<std::uint64_t>(INT_MAX)) return RangeError(value);
-            return static_cast<int>(u);
-        }
-        if (value.is_number_integer()) {
-            const std::int64_t i = value.get<std::int64_t>();
+    std::optional<int> Int(const DataValue& value) const {
+        if (value.IsInt()) {
+            const std::int64_t i = value.AsInt();
             if (i < INT_MIN || i > INT_MAX) return RangeError(value);
             return static_cast<int>(i);
         }
-        if (!value.is_number_float()) return Fail("an integer", value);
-        number = value.get<double>();
+        if (!value.IsNumber()) return Fail("an integer", value);
+        const double number = value.AsDouble();
         if (std::floor(number) != number) return Fail("an integer", value);
         if (number < INT_MIN || number > INT_MAX) return RangeError(value);
         return static_cast<int>(number);
     }
 
-    std::optional<float> Float(const json& value, const char* expected = "a number") const {
-        if (!value.is_number()) return Fail(expected, value);
-        const double number = value.get<double>();
+    std::optional<float> Float(const DataValue& value, const char* expected = "a number") const {
+        if (!value.IsNumber()) return Fail(expected, value);
+        const double number = value.AsDouble();
         if (!std::isfinite(number) || std::fabs(number) > FLT_MAX) {
-            error_("expected a number that fits a float, got " + Describe(value));
+            error_("expected a number that fits a float, got " + DescribeValue(value));
             return std::nullopt;
         }
         return static_cast<float>(number);
     }
 
-    std::optional<bool> Bool(const json& value) const {
-        if (!value.is_boolean()) return Fail("true or false", value);
-        return value.get<bool>();
+    std::optional<bool> Bool(const DataValue& value) const {
+        if (!value.IsBool()) return Fail("true or false", value);
+        return value.AsBool();
     }
 
-    std::optional<std::string> String(const json& value, const char* expected = "a string") const {
-        if (!value.is_string()) return Fail(expected, value);
-        return value.get_ref<const std::string&>();
+    std::optional<std::string> String(const DataValue& value,
+                                      const char* expected = "a string") const {
+        if (!value.IsString()) return Fail(expected, value);
+        return value.AsString();
     }
 
     // [x, y] or, with `allowZ`, [x, y, z]; a lone number when `uniform` (all axes).
-    std::optional<Vec3> Vector(const json& value, bool allowZ, float defaultZ, bool uniform) const {
+    std::optional<Vec3> Vector(const DataValue& value, bool allowZ, float defaultZ,
+                               bool uniform) const {
         const char* expected = uniform  ? "[x, y], [x, y, z] or a number"
                                : allowZ ? "[x, y] or [x, y, z]"
                                         : "[x, y]";
-        if (uniform && value.is_number()) {
+        if (uniform && value.IsNumber()) {
             const auto s = Float(value, expected);
             if (!s) return std::nullopt;
             return Vec3{*s, *s, *s};
         }
-        if (!value.is_array() || value.size() < 2 || value.size() > (allowZ ? 3u : 2u))
+        if (!value.IsList() || value.size() < 2 || value.size() > (allowZ ? 3u : 2u))
             return Fail(expected, value);
         float axes[3] = {0, 0, defaultZ};
         for (std::size_t i = 0; i < value.size(); ++i) {
-            const json& axis = value[i];
-            if (!axis.is_number()) return Fail(expected, value);
+            const DataValue& axis = value[i];
+            if (!axis.IsNumber()) return Fail(expected, value);
             const auto number = Float(axis, expected);
             if (!number) return std::nullopt;
             axes[i] = *number;
@@ -210,10 +173,10 @@ class Reader {
     }
 
     // "#rrggbb", "#rrggbbaa", [r, g, b] or [r, g, b, a], channels 0..1.
-    std::optional<platform::Color> Color(const json& value) const {
+    std::optional<platform::Color> Color(const DataValue& value) const {
         constexpr const char* expected = "a colour ('#rrggbb', '#rrggbbaa' or [r, g, b, a])";
-        if (value.is_string()) {
-            const std::string& text = value.get_ref<const std::string&>();
+        if (value.IsString()) {
+            const std::string& text = value.AsString();
             if ((text.size() != 7 && text.size() != 9) || text[0] != '#')
                 return Fail(expected, value);
             float channels[4] = {1, 1, 1, 1};
@@ -232,10 +195,10 @@ class Reader {
             }
             return platform::Color{channels[0], channels[1], channels[2], channels[3]};
         }
-        if (!value.is_array() || value.size() < 3 || value.size() > 4) return Fail(expected, value);
+        if (!value.IsList() || value.size() < 3 || value.size() > 4) return Fail(expected, value);
         float channels[4] = {1, 1, 1, 1};
         for (std::size_t i = 0; i < value.size(); ++i) {
-            if (!value[i].is_number()) return Fail(expected, value);
+            if (!value[i].IsNumber()) return Fail(expected, value);
             const auto channel = Float(value[i], expected);
             if (!channel) return std::nullopt;
             channels[i] = *channel;
@@ -250,12 +213,12 @@ class Reader {
             return std::nullopt;
         }
     };
-    Failure Fail(const char* expected, const json& value) const {
-        error_(std::string("expected ") + expected + ", got " + Describe(value));
+    Failure Fail(const char* expected, const DataValue& value) const {
+        error_(std::string("expected ") + expected + ", got " + DescribeValue(value));
         return {};
     }
-    Failure RangeError(const json& value) const {
-        error_("expected an integer from -2147483648 to 2147483647, got " + Describe(value));
+    Failure RangeError(const DataValue& value) const {
+        error_("expected an integer from -2147483648 to 2147483647, got " + DescribeValue(value));
         return {};
     }
 
@@ -266,27 +229,27 @@ class Reader {
 
 // --- The file and its objects.
 
-bool TemplateCompiler::Compile(const json& document) {
-    if (!document.is_object()) {
-        Error("expected an object with a list \"objects\", got " + Describe(document));
+bool TemplateCompiler::Compile(const DataValue& document) {
+    if (!document.IsObject()) {
+        Error("expected an object with a list \"objects\", got " + DescribeValue(document));
         return false;
     }
-    for (const auto& [key, value] : document.items()) {
+    for (const auto& [key, value] : document.members()) {
         (void)value;
         if (key != "objects") {
             Place place(pointer_, key);
             Error("unknown key");
         }
     }
-    const json* objects = Member(document, "objects");
+    const DataValue* objects = Member(document, "objects");
     {
         Place place(pointer_, "objects");
         if (!objects) {
             Error("expected a list of objects, got nothing");
             return false;
         }
-        if (!objects->is_array()) {
-            Error("expected a list of objects, got " + Describe(*objects));
+        if (!objects->IsList()) {
+            Error("expected a list of objects, got " + DescribeValue(*objects));
             return false;
         }
         for (std::size_t i = 0; i < objects->size(); ++i) {
@@ -313,9 +276,9 @@ int TemplateCompiler::AddObject(int parent) {
     return index;
 }
 
-bool TemplateCompiler::CompileObject(const json& entry, int parent, int depth) {
-    if (!entry.is_object()) {
-        Error("expected an object, got " + Describe(entry));
+bool TemplateCompiler::CompileObject(const DataValue& entry, int parent, int depth) {
+    if (!entry.IsObject()) {
+        Error("expected an object, got " + DescribeValue(entry));
         return false;
     }
     if (depth >= MaxObjectDepth) {
@@ -323,26 +286,26 @@ bool TemplateCompiler::CompileObject(const json& entry, int parent, int depth) {
         return false;
     }
     int object = -1;
-    if (const json* path = Member(entry, "template")) {
+    if (const DataValue* path = Member(entry, "template")) {
         Place place(pointer_, "template");
-        if (!path->is_string()) {
-            Error("expected an asset path, got " + Describe(*path));
+        if (!path->IsString()) {
+            Error("expected an asset path, got " + DescribeValue(*path));
             return false;
         }
-        object = InlineTemplate(path->get_ref<const std::string&>(), parent);
+        object = InlineTemplate(path->AsString(), parent);
         if (object < 0) return false;
     } else {
         object = AddObject(parent);
     }
     ReadObjectSettings(entry, object);
-    if (const json* components = Member(entry, "components")) {
+    if (const DataValue* components = Member(entry, "components")) {
         Place place(pointer_, "components");
         CollectComponents(*components, object);
     }
-    if (const json* children = Member(entry, "children")) {
+    if (const DataValue* children = Member(entry, "children")) {
         Place place(pointer_, "children");
-        if (!children->is_array()) {
-            Error("expected a list of objects, got " + Describe(*children));
+        if (!children->IsList()) {
+            Error("expected a list of objects, got " + DescribeValue(*children));
             return false;
         }
         for (std::size_t i = 0; i < children->size(); ++i) {
@@ -396,12 +359,12 @@ int TemplateCompiler::InlineTemplate(const std::string& path, int parent) {
     return objectOffset;  // the one root comes first
 }
 
-void TemplateCompiler::ReadObjectSettings(const json& entry, int object) {
+void TemplateCompiler::ReadObjectSettings(const DataValue& entry, int object) {
     static constexpr std::string_view known[] = {"template", "name",       "tag",
                                                  "active",   "position",   "scale",
                                                  "rotation", "components", "children"};
     const Reader read([this](std::string_view message) { Error(message); });
-    for (const auto& [key, value] : entry.items()) {
+    for (const auto& [key, value] : entry.members()) {
         Place place(pointer_, key);
         DataTemplate::ObjectData& data = target_.objects_[object];
         if (key == "name") {
@@ -422,30 +385,30 @@ void TemplateCompiler::ReadObjectSettings(const json& entry, int object) {
     }
 }
 
-void TemplateCompiler::CollectComponents(const json& list, int object) {
-    if (!list.is_array()) {
-        Error("expected a list of components, got " + Describe(list));
+void TemplateCompiler::CollectComponents(const DataValue& list, int object) {
+    if (!list.IsList()) {
+        Error("expected a list of components, got " + DescribeValue(list));
         lostComponent_[object] = true;
         return;
     }
     const Reader read([this](std::string_view message) { Error(message); });
     for (std::size_t i = 0; i < list.size(); ++i) {
         Place place(pointer_, i);
-        const json& entry = list[i];
-        if (!entry.is_object()) {
-            Error("expected an object, got " + Describe(entry));
+        const DataValue& entry = list[i];
+        if (!entry.IsObject()) {
+            Error("expected an object, got " + DescribeValue(entry));
             lostComponent_[object] = true;
             continue;
         }
-        const json* typeName = Member(entry, "type");
-        if (!typeName || !typeName->is_string()) {
+        const DataValue* typeName = Member(entry, "type");
+        if (!typeName || !typeName->IsString()) {
             Place at(pointer_, "type");
             Error(std::string("expected a component type name, got ") +
-                  (typeName ? Describe(*typeName) : "nothing"));
+                  (typeName ? DescribeValue(*typeName) : "nothing"));
             lostComponent_[object] = true;
             continue;
         }
-        const std::string& name = typeName->get_ref<const std::string&>();
+        const std::string& name = typeName->AsString();
         const TypeInfo* type = Registry::Find(name);
         if (!IsComponentType(type)) {
             Error("unknown component type " + Quote(name));
@@ -458,16 +421,16 @@ void TemplateCompiler::CollectComponents(const json& list, int object) {
             continue;
         }
         bool enabled = true;
-        const json* fields = nullptr;
-        for (const auto& [key, value] : entry.items()) {
+        const DataValue* fields = nullptr;
+        for (const auto& [key, value] : entry.members()) {
             Place at(pointer_, key);
             if (key == "enabled") {
                 if (auto on = read.Bool(value)) enabled = *on;
             } else if (key == "fields") {
-                if (value.is_object())
+                if (value.IsObject())
                     fields = &value;
                 else
-                    Error("expected an object, got " + Describe(value));
+                    Error("expected an object, got " + DescribeValue(value));
             } else if (key != "type") {
                 Error("unknown key");
             }
@@ -485,7 +448,7 @@ void TemplateCompiler::CompileFields(const PendingFields& pending) {
     pointer_ = pending.pointer;
     const TypeInfo& type = *target_.components_[pending.component].type;
     currentObject_ = target_.components_[pending.component].object;
-    for (const auto& [key, value] : pending.fields->items()) {
+    for (const auto& [key, value] : pending.fields->members()) {
         Place place(pointer_, key);
         const auto field = type.FindField(key);
         if (!field) {
@@ -499,7 +462,7 @@ void TemplateCompiler::CompileFields(const PendingFields& pending) {
 
 // --- Field values.
 
-CompiledValuePtr TemplateCompiler::CompileValue(const ValueType& type, const json& value) {
+CompiledValuePtr TemplateCompiler::CompileValue(const ValueType& type, const DataValue& value) {
     const Reader read([this](std::string_view message) { Error(message); });
     switch (type.kind) {
         case ValueKind::Int:
@@ -541,7 +504,7 @@ CompiledValuePtr TemplateCompiler::CompileValue(const ValueType& type, const jso
     return nullptr;
 }
 
-CompiledValuePtr TemplateCompiler::CompileEnum(const ValueType& type, const json& value) {
+CompiledValuePtr TemplateCompiler::CompileEnum(const ValueType& type, const DataValue& value) {
     const TypeInfo* info = Registry::Find(type.type);
     if (!info || info->kind() != TypeKind::Enum) {
         Error("the field's enum type is not registered");
@@ -549,7 +512,7 @@ CompiledValuePtr TemplateCompiler::CompileEnum(const ValueType& type, const json
     }
     std::string names;
     for (const auto& [name, number] : info->enumValues()) {
-        if (value.is_string() && value.get_ref<const std::string&>() == name) {
+        if (value.IsString() && value.AsString() == name) {
             std::shared_ptr<void> stored(type.newValue(), type.deleteValue);
             type.setEnum(stored.get(), number);
             return std::make_shared<StoredValue>(type, std::move(stored));
@@ -557,13 +520,13 @@ CompiledValuePtr TemplateCompiler::CompileEnum(const ValueType& type, const json
         names += names.empty() ? name : ", " + name;
     }
     Error("expected one of " + names + ", got " +
-          (value.is_string() ? Quote(value.get_ref<const std::string&>()) : Describe(value)));
+          (value.IsString() ? Quote(value.AsString()) : DescribeValue(value)));
     return nullptr;
 }
 
-CompiledValuePtr TemplateCompiler::CompileList(const ValueType& type, const json& value) {
-    if (!value.is_array()) {
-        Error("expected a list, got " + Describe(value));
+CompiledValuePtr TemplateCompiler::CompileList(const ValueType& type, const DataValue& value) {
+    if (!value.IsList()) {
+        Error("expected a list, got " + DescribeValue(value));
         return nullptr;
     }
     std::vector<CompiledValuePtr> elements;
@@ -577,18 +540,18 @@ CompiledValuePtr TemplateCompiler::CompileList(const ValueType& type, const json
     return std::make_shared<ListValue>(list);
 }
 
-CompiledValuePtr TemplateCompiler::CompileStruct(const ValueType& type, const json& value) {
+CompiledValuePtr TemplateCompiler::CompileStruct(const ValueType& type, const DataValue& value) {
     const TypeInfo* info = Registry::Find(type.type);
     if (!info || info->kind() != TypeKind::Struct) {
         Error("the field's struct type is not registered");
         return nullptr;
     }
-    if (!value.is_object()) {
-        Error("expected an object, got " + Describe(value));
+    if (!value.IsObject()) {
+        Error("expected an object, got " + DescribeValue(value));
         return nullptr;
     }
     StructValue::Fields fields;
-    for (const auto& [key, member] : value.items()) {
+    for (const auto& [key, member] : value.members()) {
         Place place(pointer_, key);
         const auto field = info->FindField(key);
         if (!field) {
@@ -603,13 +566,13 @@ CompiledValuePtr TemplateCompiler::CompileStruct(const ValueType& type, const js
     return std::make_shared<StructValue>(compiled);
 }
 
-CompiledValuePtr TemplateCompiler::CompileObjectRef(const json& value) {
-    if (value.is_null()) return nullptr;  // none, as fields start
-    if (!value.is_string()) {
-        Error("expected a path, got " + Describe(value));
+CompiledValuePtr TemplateCompiler::CompileObjectRef(const DataValue& value) {
+    if (value.IsNull()) return nullptr;  // none, as fields start
+    if (!value.IsString()) {
+        Error("expected a path, got " + DescribeValue(value));
         return nullptr;
     }
-    const std::string& path = value.get_ref<const std::string&>();
+    const std::string& path = value.AsString();
     const int object = ResolvePath(path);
     if (object < 0) {
         Error("reference " + Quote(path) + " not found");
@@ -618,7 +581,8 @@ CompiledValuePtr TemplateCompiler::CompileObjectRef(const json& value) {
     return std::make_shared<ObjectRefValue>(object);
 }
 
-CompiledValuePtr TemplateCompiler::CompileComponentRef(const ValueType& type, const json& value) {
+CompiledValuePtr TemplateCompiler::CompileComponentRef(const ValueType& type,
+                                                       const DataValue& value) {
     const TypeInfo* wanted = nullptr;  // nullptr: any component (a Ref<Component> field)
     if (type.type != std::type_index(typeid(Component))) {
         wanted = Registry::Find(type.type);
@@ -627,28 +591,28 @@ CompiledValuePtr TemplateCompiler::CompileComponentRef(const ValueType& type, co
             return nullptr;
         }
     }
-    if (value.is_null()) return nullptr;
-    const json* pathValue = &value;
+    if (value.IsNull()) return nullptr;
+    const DataValue* pathValue = &value;
     const TypeInfo* search = wanted;
     std::optional<Place> pathPlace;
-    if (value.is_object()) {
+    if (value.IsObject()) {
         // {"path": "Canvas/Play", "component": "Button"}: a component of a more derived type.
-        for (const auto& [key, member] : value.items()) {
+        for (const auto& [key, member] : value.members()) {
             (void)member;
             if (key != "path" && key != "component") {
                 Place place(pointer_, key);
                 Error("unknown key");
             }
         }
-        if (const json* name = Member(value, "component")) {
+        if (const DataValue* name = Member(value, "component")) {
             Place place(pointer_, "component");
-            if (!name->is_string()) {
-                Error("expected a component type name, got " + Describe(*name));
+            if (!name->IsString()) {
+                Error("expected a component type name, got " + DescribeValue(*name));
                 return nullptr;
             }
-            const TypeInfo* named = Registry::Find(name->get_ref<const std::string&>());
+            const TypeInfo* named = Registry::Find(name->AsString());
             if (!IsComponentType(named)) {
-                Error("unknown component type " + Quote(name->get_ref<const std::string&>()));
+                Error("unknown component type " + Quote(name->AsString()));
                 return nullptr;
             }
             if (wanted && !named->IsA(*wanted)) {
@@ -664,11 +628,11 @@ CompiledValuePtr TemplateCompiler::CompileComponentRef(const ValueType& type, co
             return nullptr;
         }
     }
-    if (!pathValue->is_string()) {
-        Error("expected a path, got " + Describe(*pathValue));
+    if (!pathValue->IsString()) {
+        Error("expected a path, got " + DescribeValue(*pathValue));
         return nullptr;
     }
-    const std::string& path = pathValue->get_ref<const std::string&>();
+    const std::string& path = pathValue->AsString();
     const int object = ResolvePath(path);
     if (object < 0) {
         Error("reference " + Quote(path) + " not found");
@@ -684,13 +648,13 @@ CompiledValuePtr TemplateCompiler::CompileComponentRef(const ValueType& type, co
     return std::make_shared<ComponentRefValue>(type, component);
 }
 
-CompiledValuePtr TemplateCompiler::CompileTemplateRef(const json& value) {
-    if (value.is_null()) return nullptr;
-    if (!value.is_string()) {
-        Error("expected an asset path, got " + Describe(value));
+CompiledValuePtr TemplateCompiler::CompileTemplateRef(const DataValue& value) {
+    if (value.IsNull()) return nullptr;
+    if (!value.IsString()) {
+        Error("expected an asset path, got " + DescribeValue(value));
         return nullptr;
     }
-    const std::string& path = value.get_ref<const std::string&>();
+    const std::string& path = value.AsString();
     const TemplateStore::Result result = store_.Get(path, false);
     switch (result.status) {
         case TemplateStore::Status::Loaded:
@@ -711,9 +675,9 @@ CompiledValuePtr TemplateCompiler::CompileTemplateRef(const json& value) {
     return nullptr;
 }
 
-CompiledValuePtr TemplateCompiler::CompileEvent(const ValueType& type, const json& value) {
-    if (!value.is_array()) {
-        Error("expected a list of listeners, got " + Describe(value));
+CompiledValuePtr TemplateCompiler::CompileEvent(const ValueType& type, const DataValue& value) {
+    if (!value.IsList()) {
+        Error("expected a list of listeners, got " + DescribeValue(value));
         return nullptr;
     }
     std::vector<CompiledListener> listeners;
@@ -726,62 +690,61 @@ CompiledValuePtr TemplateCompiler::CompileEvent(const ValueType& type, const jso
     return std::make_shared<EventValue>(type, std::move(listeners));
 }
 
-bool TemplateCompiler::CompileListener(const ValueType& type, const json& entry,
+bool TemplateCompiler::CompileListener(const ValueType& type, const DataValue& entry,
                                        CompiledListener& listener) {
-    if (!entry.is_object()) {
-        Error("expected an object, got " + Describe(entry));
+    if (!entry.IsObject()) {
+        Error("expected an object, got " + DescribeValue(entry));
         return false;
     }
-    for (const auto& [key, value] : entry.items()) {
+    for (const auto& [key, value] : entry.members()) {
         (void)value;
         if (key != "target" && key != "component" && key != "method" && key != "argument") {
             Place place(pointer_, key);
             Error("unknown key");
         }
     }
-    const json* targetPath = Member(entry, "target");
-    const json* componentName = Member(entry, "component");
-    const json* methodName = Member(entry, "method");
-    const json* argument = Member(entry, "argument");
+    const DataValue* targetPath = Member(entry, "target");
+    const DataValue* componentName = Member(entry, "component");
+    const DataValue* methodName = Member(entry, "method");
+    const DataValue* argument = Member(entry, "argument");
     int object = -1;
     {
         Place place(pointer_, "target");
-        if (!targetPath || !targetPath->is_string()) {
+        if (!targetPath || !targetPath->IsString()) {
             Error(std::string("expected a path, got ") +
-                  (targetPath ? Describe(*targetPath) : "nothing"));
+                  (targetPath ? DescribeValue(*targetPath) : "nothing"));
             return false;
         }
-        object = ResolvePath(targetPath->get_ref<const std::string&>());
+        object = ResolvePath(targetPath->AsString());
         if (object < 0) {
-            Error("reference " + Quote(targetPath->get_ref<const std::string&>()) + " not found");
+            Error("reference " + Quote(targetPath->AsString()) + " not found");
             return false;
         }
     }
     const TypeInfo* component = nullptr;
     {
         Place place(pointer_, "component");
-        if (!componentName || !componentName->is_string()) {
+        if (!componentName || !componentName->IsString()) {
             Error(std::string("expected a component type name, got ") +
-                  (componentName ? Describe(*componentName) : "nothing"));
+                  (componentName ? DescribeValue(*componentName) : "nothing"));
             return false;
         }
-        component = Registry::Find(componentName->get_ref<const std::string&>());
+        component = Registry::Find(componentName->AsString());
         if (!IsComponentType(component)) {
-            Error("unknown component type " + Quote(componentName->get_ref<const std::string&>()));
+            Error("unknown component type " + Quote(componentName->AsString()));
             return false;
         }
     }
     {
         Place place(pointer_, "method");
-        if (!methodName || !methodName->is_string()) {
+        if (!methodName || !methodName->IsString()) {
             Error(std::string("expected a method name, got ") +
-                  (methodName ? Describe(*methodName) : "nothing"));
+                  (methodName ? DescribeValue(*methodName) : "nothing"));
             return false;
         }
-        listener.method = component->FindMethod(methodName->get_ref<const std::string&>());
+        listener.method = component->FindMethod(methodName->AsString());
         if (!listener.method) {
-            Error(component->name() + " has no method " +
-                  Quote(methodName->get_ref<const std::string&>()));
+            Error(component->name() + " has no method " + Quote(methodName->AsString()));
             return false;
         }
     }
@@ -789,8 +752,7 @@ bool TemplateCompiler::CompileListener(const ValueType& type, const json& entry,
     if (listener.component < 0) {
         if (!lostComponent_[object]) {
             Place place(pointer_, "target");
-            Error("object " + Quote(targetPath->get_ref<const std::string&>()) + " has no " +
-                  component->name());
+            Error("object " + Quote(targetPath->AsString()) + " has no " + component->name());
         }
         return false;
     }
@@ -813,7 +775,7 @@ bool TemplateCompiler::CompileListener(const ValueType& type, const json& entry,
     return false;
 }
 
-bool TemplateCompiler::CompileArgument(ArgKind kind, const json& value,
+bool TemplateCompiler::CompileArgument(ArgKind kind, const DataValue& value,
                                        CompiledListener& listener) {
     const Reader read([this](std::string_view message) { Error(message); });
     switch (kind) {
@@ -830,17 +792,17 @@ bool TemplateCompiler::CompileArgument(ArgKind kind, const json& value,
             if (auto v = read.String(value)) listener.fixed = std::move(*v);
             return listener.fixed.index() != 0;
         case ArgKind::Object: {
-            if (value.is_null()) {
+            if (value.IsNull()) {
                 listener.fixed = Ref<GameObject>();
                 return true;
             }
-            if (!value.is_string()) {
-                Error("expected a path, got " + Describe(value));
+            if (!value.IsString()) {
+                Error("expected a path, got " + DescribeValue(value));
                 return false;
             }
-            listener.objectArgument = ResolvePath(value.get_ref<const std::string&>());
+            listener.objectArgument = ResolvePath(value.AsString());
             if (listener.objectArgument < 0) {
-                Error("reference " + Quote(value.get_ref<const std::string&>()) + " not found");
+                Error("reference " + Quote(value.AsString()) + " not found");
                 return false;
             }
             return true;

@@ -4,9 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "platform/data/data_template.hpp"
+#include "platform/data/data_value.hpp"
 #include "platform/data/template_store.hpp"
 
 namespace platform {
@@ -19,36 +18,35 @@ class TemplateCompiler {
     TemplateCompiler(TemplateStore& store, DataTemplate& target) : store_(store), target_(target) {}
 
     // False when the file cannot be built at all (its error has been logged).
-    bool Compile(const nlohmann::json& document);
+    bool Compile(const DataValue& document);
 
   private:
     struct PendingFields {
         int component;
-        const nlohmann::json* fields;
+        const DataValue* fields;
         std::string pointer;
     };
     class Place;
 
     void Error(std::string_view message) const;
 
-    bool CompileObject(const nlohmann::json& entry, int parent, int depth);
+    bool CompileObject(const DataValue& entry, int parent, int depth);
     int AddObject(int parent);
     int InlineTemplate(const std::string& path, int parent);
-    void ReadObjectSettings(const nlohmann::json& entry, int object);
-    void CollectComponents(const nlohmann::json& list, int object);
+    void ReadObjectSettings(const DataValue& entry, int object);
+    void CollectComponents(const DataValue& list, int object);
     void CompileFields(const PendingFields& pending);
 
-    CompiledValuePtr CompileValue(const ValueType& type, const nlohmann::json& value);
-    CompiledValuePtr CompileEnum(const ValueType& type, const nlohmann::json& value);
-    CompiledValuePtr CompileList(const ValueType& type, const nlohmann::json& value);
-    CompiledValuePtr CompileStruct(const ValueType& type, const nlohmann::json& value);
-    CompiledValuePtr CompileObjectRef(const nlohmann::json& value);
-    CompiledValuePtr CompileComponentRef(const ValueType& type, const nlohmann::json& value);
-    CompiledValuePtr CompileTemplateRef(const nlohmann::json& value);
-    CompiledValuePtr CompileEvent(const ValueType& type, const nlohmann::json& value);
-    bool CompileListener(const ValueType& type, const nlohmann::json& entry,
-                         CompiledListener& listener);
-    bool CompileArgument(ArgKind kind, const nlohmann::json& value, CompiledListener& listener);
+    CompiledValuePtr CompileValue(const ValueType& type, const DataValue& value);
+    CompiledValuePtr CompileEnum(const ValueType& type, const DataValue& value);
+    CompiledValuePtr CompileList(const ValueType& type, const DataValue& value);
+    CompiledValuePtr CompileStruct(const ValueType& type, const DataValue& value);
+    CompiledValuePtr CompileObjectRef(const DataValue& value);
+    CompiledValuePtr CompileComponentRef(const ValueType& type, const DataValue& value);
+    CompiledValuePtr CompileTemplateRef(const DataValue& value);
+    CompiledValuePtr CompileEvent(const ValueType& type, const DataValue& value);
+    bool CompileListener(const ValueType& type, const DataValue& entry, CompiledListener& listener);
+    bool CompileArgument(ArgKind kind, const DataValue& value, CompiledListener& listener);
 
     // The object at `path` (see README.md), or -1.
     int ResolvePath(std::string_view path) const;

@@ -1,14 +1,10 @@
 #include "platform/data/template_store.hpp"
 
-#include <nlohmann/json.hpp>
-
-#include "platform/data/json_error.hpp"
+#include "platform/data/document_reader.hpp"
 #include "platform/data/template_compiler.hpp"
 #include "platform/engine/log.hpp"
 
 namespace platform {
-
-using nlohmann::json;
 
 TemplateStore::Result TemplateStore::Get(const std::string& path, bool nested) {
     if (const auto found = loaded_.find(path); found != loaded_.end())
@@ -23,14 +19,15 @@ TemplateStore::Result TemplateStore::Get(const std::string& path, bool nested) {
     if (loading_.size() >= MaxChain) return {Status::TooDeep, nullptr, {}};
     const std::optional<std::string> text = reader_ ? reader_(path) : std::nullopt;
     if (!text) return {Status::Missing, nullptr, {}};
-    const json document = json::parse(*text, nullptr, false);
-    if (document.is_discarded()) {
-        LogError(path + ": " + DescribeJsonError(*text));
+    std::string error;
+    const std::optional<DataValue> document = ReadDocument(*text, error);
+    if (!document) {
+        LogError(path + ": " + error);
         return {Status::Failed, nullptr, {}};
     }
     auto loaded = std::make_shared<DataTemplate>(path);
     loading_.emplace_back(path, loaded);
-    const bool compiled = TemplateCompiler(*this, *loaded).Compile(document);
+    const bool compiled = TemplateCompiler(*this, *loaded).Compile(*document);
     loading_.pop_back();
     if (!compiled) return {Status::Failed, nullptr, {}};
     loaded_.emplace(path, loaded);

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <nlohmann/json.hpp>
 
-#include "platform/data/json_error.hpp"
+#include "platform/data/document_reader.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/world.hpp"
@@ -15,8 +14,6 @@
 
 namespace platform {
 namespace {
-
-using nlohmann::json;
 
 // "zh_Hant_TW" -> "zh-hant-tw": tags compare without case, '_' and '-' alike.
 std::string NormalTag(std::string_view tag) {
@@ -154,41 +151,44 @@ void Localization::ReadLanguagesFile() {
         LogError(languagesFile + ": not found; no language is offered");
         return;
     }
-    const json document = json::parse(*text, nullptr, false);
-    if (document.is_discarded()) {
-        LogError(languagesFile + ": " + DescribeJsonError(*text) + "; no language is offered");
+    std::string error;
+    const std::optional<DataValue> document = ReadDocument(*text, error);
+    if (!document) {
+        LogError(languagesFile + ": " + error + "; no language is offered");
         return;
     }
-    const auto list = document.is_object() ? document.find("languages") : document.end();
-    if (list == document.end() || !list->is_array()) {
+    const DataValue* list = document->Find("languages");
+    if (!list || !list->IsList()) {
         LogError(languagesFile + ": expected {\"languages\": [...]}; no language is offered");
         return;
     }
     const std::string folder = FolderOf(languagesFile);
     for (std::size_t i = 0; i < list->size(); ++i) {
-        const json& entry = (*list)[i];
+        const DataValue& entry = (*list)[i];
         const std::string where = languagesFile + ": languages[" + std::to_string(i) + "]";
-        const auto name = entry.is_object() ? entry.find("name") : entry.end();
-        if (name == entry.end() || !name->is_string() || name->get<std::string>().empty()) {
+        const DataValue* name = entry.Find("name");
+        if (!name || !name->IsString() || name->AsString().empty()) {
             LogError(where + " needs a \"name\" string; skipped");
             continue;
         }
         Language language;
-        language.name = name->get<std::string>();
+        language.name = name->AsString();
         if (FindLanguage(language.name)) {
             LogError(where + ": \"" + language.name + "\" is listed twice; skipped");
             continue;
         }
         for (const char* field : {"codes", "tables"}) {
-            const auto values = entry.find(field);
-            if (values == entry.end()) continue;
-            if (!values->is_array() || !std::all_of(values->begin(), values->end(),
-                                                    [](const json& v) { return v.is_string(); })) {
+            const DataValue* values = entry.Find(field);
+            if (!values) continue;
+            bool strings = values->IsList();
+            for (std::size_t j = 0; strings && j < values->size(); ++j)
+                strings = (*values)[j].IsString();
+            if (!strings) {
                 LogError(where + ": \"" + field + "\" must be a list of strings; ignored");
                 continue;
             }
-            for (const json& value : *values) {
-                const std::string text = value.get<std::string>();
+            for (std::size_t j = 0; j < values->size(); ++j) {
+                const std::string& text = (*values)[j].AsString();
                 if (field[0] == 'c')
                     language.codes.push_back(NormalTag(text));
                 else
@@ -198,9 +198,9 @@ void Localization::ReadLanguagesFile() {
         names_.push_back(language.name);
         languages_.push_back(std::move(language));
     }
-    if (const auto fallback = document.find("defaultLanguage"); fallback != document.end()) {
-        if (fallback->is_string() && FindLanguage(fallback->get<std::string>()))
-            defaultLanguage_ = fallback->get<std::string>();
+    if (const DataValue* fallback = document->Find("defaultLanguage")) {
+        if (fallback->IsString() && FindLanguage(fallback->AsString()))
+            defaultLanguage_ = fallback->AsString();
         else
             LogError(languagesFile + ": \"defaultLanguage\" is not one of the languages (" +
                      JoinNames(names_) + "); the first one is the default");

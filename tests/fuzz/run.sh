@@ -7,7 +7,8 @@
 #   tests/fuzz/run.sh --runs N         every target for N inputs
 #   tests/fuzz/run.sh --seconds S      every target for S seconds (as long as one likes)
 #   tests/fuzz/run.sh ... TARGET...    only these (scene, localization, sound_list,
-#                                      preference_file, utf8_letters)
+#                                      preference_file, utf8_letters, compiled_document,
+#                                      flat_json)
 #
 # New inputs that reach new code go to build/fuzz/corpus/<target>/ (reused by the next run);
 # an input that makes a target fail is written to build/fuzz/crashes/ and the run fails.
@@ -26,7 +27,8 @@ while [ $# -gt 0 ]; do
         *) targets+=("$1"); shift ;;
     esac
 done
-[ ${#targets[@]} -gt 0 ] || targets=(scene localization sound_list preference_file utf8_letters)
+[ ${#targets[@]} -gt 0 ] || targets=(scene localization sound_list preference_file utf8_letters
+    compiled_document flat_json)
 
 tools/ensure_packages.sh clang libclang-rt-14-dev cmake ninja-build libgtest-dev libgmock-dev \
     nlohmann-json3-dev
@@ -35,7 +37,7 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DGAME_FUZZ=ON "${launcher[@]}" >/dev/null
-cmake --build "$build" -j "$(nproc)" --target fuzzers
+cmake --build "$build" -j "$(nproc)" --target fuzzers data_compiler
 
 # The files of assets/ each target starts from.
 seeds_of() {
@@ -43,12 +45,15 @@ seeds_of() {
         scene) find assets/Scenes assets/Prefabs -name '*.json' ;;
         localization | utf8_letters) find assets/Localization -name '*.json' ;;
         sound_list) find assets -name sounds.json ;;
-        preference_file) ;;
+        compiled_document) find "$work/compiled" -name '*.json' ;;
+        preference_file | flat_json) ;;
     esac
 }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The game's data files compiled, as the browser build reads them.
+"$build/data_compiler" assets "$work/compiled"
 mkdir -p "$build/crashes"
 pids=()
 for target in "${targets[@]}"; do
@@ -59,6 +64,7 @@ for target in "${targets[@]}"; do
     done
     dict=tests/fuzz/json.dict
     [ "$target" = utf8_letters ] && dict=tests/fuzz/utf8.dict
+    [ "$target" = compiled_document ] && dict=tests/fuzz/compiled.dict
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
         "$build/${target}_fuzzer" "${limit[@]}" -dict="$dict" -max_len=65536 -timeout=20 \
         -artifact_prefix="$build/crashes/${target}-" -print_final_stats=1 \

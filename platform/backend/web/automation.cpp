@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/data/flat_json.hpp"
 #include "platform/engine/object_query.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/prefs/preference_store.hpp"
@@ -13,35 +14,7 @@ namespace platform::web {
 namespace {
 
 void AppendQuoted(std::string& out, std::string_view text) {
-    out += '"';
-    for (const char ch : text) {
-        switch (ch) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(ch) < 0x20) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", ch);
-                    out += escaped;
-                } else {
-                    out += ch;
-                }
-        }
-    }
-    out += '"';
+    AppendJsonString(out, text);
 }
 
 void AppendNumber(std::string& out, float value) {

@@ -1,8 +1,8 @@
 # Run as a script (cmake -P) on every build, after the wasm is linked: copies the page and the
-# assets the browser fetches by URL into SITE_DIR, packs the text assets into
-# SITE_DIR/assets.pack (format in asset_pack.hpp) and writes the sizes of both downloads into
+# assets the browser fetches by URL into SITE_DIR, packs the text assets (the data files
+# compiled by DATA_COMPILER) into SITE_DIR/assets.pack (format in asset_pack.hpp) and writes the sizes of both downloads into
 # index.html for its loading bar. Files are written only when their content changed.
-# Tools: PYTHON, and ESBUILD when MINIFY is on.
+# Tools: PYTHON, DATA_COMPILER, and ESBUILD when MINIFY is on.
 
 # Writes `from` minified to `to`; `to` is rewritten only when that changes it.
 function(minify from to)
@@ -69,12 +69,19 @@ foreach(file ${media_files})
 endforeach()
 
 # Scenes, templates and localization tables are read by the C++ side through
-# Backend::ReadText, from one pack (with the shape of each SVG picture, which the layout needs
-# before the page has drawn it, and the list of media files), and the demonstration scene's
-# from a second one fetched only for that scene; write_asset_pack.py writes both.
+# Backend::ReadText, compiled (DATA_COMPILER writes them to COMPILED_DIR), from one pack (with
+# the shape of each SVG picture, which the layout needs before the page has drawn it, and the
+# list of media files), and the demonstration scene's from a second one fetched only for that
+# scene; write_asset_pack.py writes both.
+execute_process(
+    COMMAND ${DATA_COMPILER} ${SOURCE_DIR}/assets ${COMPILED_DIR}
+    RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "data_compiler could not compile the data files of ${SOURCE_DIR}/assets")
+endif()
 execute_process(
     COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/write_asset_pack.py ${SOURCE_DIR}/assets
-        ${SITE_DIR}/assets.pack ${SITE_DIR}/demo.pack
+        ${COMPILED_DIR} ${SITE_DIR}/assets.pack ${SITE_DIR}/demo.pack
     RESULT_VARIABLE failed)
 if(failed)
     message(FATAL_ERROR "write_asset_pack.py could not write ${SITE_DIR}/assets.pack")

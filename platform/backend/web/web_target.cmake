@@ -50,8 +50,8 @@ target_link_options(game_web PRIVATE
     $<$<AND:$<NOT:$<CONFIG:Debug>>,$<NOT:$<BOOL:${GAME_WEB_PROFILE}>>>:-g0>)
 set_property(TARGET game_web APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/web_bridge.js)
 
-# The page, its scripts and the assets it fetches; text assets packed into assets.pack by a
-# script of Python (which Emscripten itself runs on). Scripts and style are minified with
+# The page, its scripts and the assets it fetches; text assets (the data files compiled)
+# packed into assets.pack by a script of Python (which Emscripten itself runs on). Scripts and style are minified with
 # esbuild unless GAME_WEB_MINIFY is off (to read them as written in the browser).
 option(GAME_WEB_MINIFY "Minify the page's scripts and style" ON)
 find_program(PYTHON python3)
@@ -64,10 +64,38 @@ if(GAME_WEB_MINIFY)
         message(FATAL_ERROR "esbuild is missing. Run:\n  sudo apt-get install -y esbuild")
     endif()
 endif()
+# The data files go to the browser compiled (platform/data/compiled_document.hpp), by
+# tools/data_compiler built for this machine: a build of that tool alone, with the host's
+# compiler, configured here once.
+set(HOST_TOOLS_DIR ${CMAKE_BINARY_DIR}/host)
+if(NOT EXISTS ${HOST_TOOLS_DIR}/CMakeCache.txt)
+    find_program(HOST_CXX NAMES c++ g++ clang++ REQUIRED)
+    find_program(HOST_CCACHE ccache)
+    set(host_launcher "")
+    if(HOST_CCACHE)
+        set(host_launcher -DCMAKE_CXX_COMPILER_LAUNCHER=${HOST_CCACHE})
+    endif()
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -S ${CMAKE_SOURCE_DIR} -B ${HOST_TOOLS_DIR} -G ${CMAKE_GENERATOR}
+            -DCMAKE_MAKE_PROGRAM=${CMAKE_MAKE_PROGRAM} -DCMAKE_BUILD_TYPE=Release
+            -DCMAKE_CXX_COMPILER=${HOST_CXX} ${host_launcher} -DGAME_DATA_COMPILER_ONLY=ON
+        OUTPUT_QUIET
+        RESULT_VARIABLE failed)
+    if(failed)
+        file(REMOVE ${HOST_TOOLS_DIR}/CMakeCache.txt)
+        message(FATAL_ERROR "Could not configure the data compiler's host build in ${HOST_TOOLS_DIR}")
+    endif()
+endif()
+add_custom_target(data_compiler_host
+    COMMAND ${CMAKE_COMMAND} --build ${HOST_TOOLS_DIR} --target data_compiler
+    COMMENT "Building the data compiler for this machine"
+    VERBATIM)
+
 add_custom_target(web_site ALL
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DSHELL_DIR=${WEB_DIR}/shell
         -DSITE_DIR=${WEB_SITE_DIR} -DPYTHON=${PYTHON} -DESBUILD=${ESBUILD}
-        -DMINIFY=${GAME_WEB_MINIFY} -P ${WEB_DIR}/stage_site.cmake
+        -DMINIFY=${GAME_WEB_MINIFY} -DDATA_COMPILER=${HOST_TOOLS_DIR}/data_compiler
+        -DCOMPILED_DIR=${CMAKE_BINARY_DIR}/compiled_data -P ${WEB_DIR}/stage_site.cmake
     COMMENT "Staging the web site in ${WEB_SITE_DIR}"
     VERBATIM)
-add_dependencies(web_site game_web)
+add_dependencies(web_site game_web data_compiler_host)

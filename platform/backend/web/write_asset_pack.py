@@ -4,14 +4,13 @@ through Backend::ReadText, and the list of media files the page fetches by URL; 
 demo.pack, the entries of the platform's demonstration scene, which the page fetches only to
 open that scene (?scene=Demo) and hands over after assets.pack's.
 
-    write_asset_pack.py ASSETS_DIR PACK_FILE DEMO_PACK_FILE
+    write_asset_pack.py ASSETS_DIR COMPILED_DIR PACK_FILE DEMO_PACK_FILE
 
-JSON files go in without the whitespace between their tokens (a third of the pack's bytes,
-a sixth of it gzipped); strings, numbers and key order stay exactly as written, so the game
-reads the same data the native build and its tests read from the files themselves. An SVG
-picture goes in as its root element's opening tag only, closed at once (`<svg viewBox=...
-width=... height=.../>`): the layout reads no more than its shape there, and the page fetches
-the picture itself by URL when it first draws it. The pack is rewritten only when its content
+A JSON file goes in compiled, as tools/data_compiler wrote it under COMPILED_DIR at the same
+path (platform/data/compiled_document.hpp): the browser build reads no JSON. An SVG picture
+goes in as its root element's opening tag only, closed at once (`<svg viewBox=... width=...
+height=.../>`): the layout reads no more than its shape there, and the page fetches the
+picture itself by URL when it first draws it. The pack is rewritten only when its content
 changed.
 """
 
@@ -23,28 +22,7 @@ MEDIA = (".svg", ".png", ".jpg", ".webp", ".mp3", ".ogg")
 # SVG pictures are packed too, by their shape: the layout needs it before the page has drawn
 # them.
 TEXT = (".json", ".txt", ".csv", ".svg")
-WHITESPACE = b" \t\r\n"
 SVG_ROOT = re.compile(rb"<svg\b[^>]*?/?>")
-
-
-def strip_json(text):
-    """The JSON text without whitespace outside its strings; anything else byte for byte."""
-    out = bytearray()
-    in_string = escaped = False
-    for byte in text:
-        if in_string:
-            if escaped:
-                escaped = False
-            elif byte == 0x5C:  # backslash
-                escaped = True
-            elif byte == 0x22:  # closing quote
-                in_string = False
-        elif byte == 0x22:
-            in_string = True
-        elif byte in WHITESPACE:
-            continue
-        out.append(byte)
-    return bytes(out)
 
 
 def svg_shape(text):
@@ -57,9 +35,13 @@ def svg_shape(text):
     return tag if tag.endswith(b"/>") else tag[:-1] + b"/>"
 
 
-def packed(path, content):
+def packed(path, content, compiled_dir):
     if path.endswith(".json"):
-        return strip_json(content)
+        compiled = os.path.join(compiled_dir, path)
+        if not os.path.exists(compiled):
+            sys.exit(f"write_asset_pack.py: {path} has no compiled form in {compiled_dir}")
+        with open(compiled, "rb") as f:
+            return f.read()
     if path.endswith(".svg"):
         return svg_shape(content)
     return content
@@ -93,7 +75,7 @@ def write_if_changed(file, content):
 
 
 def main():
-    assets, pack_file, demo_pack_file = sys.argv[1:4]
+    assets, compiled_dir, pack_file, demo_pack_file = sys.argv[1:5]
     media = "\n".join(files_under(assets, MEDIA)).encode()
     pack = [b"GAMEPACK 1\n", entry(".media", media)]
     # Entries only: the page appends them to assets.pack's.
@@ -101,7 +83,7 @@ def main():
     for path in files_under(assets, TEXT):
         with open(os.path.join(assets, path), "rb") as f:
             content = f.read()
-        (demo if path.startswith(DEMO_ONLY) else pack).append(entry(path, packed(path, content)))
+        (demo if path.startswith(DEMO_ONLY) else pack).append(entry(path, packed(path, content, compiled_dir)))
     write_if_changed(pack_file, b"".join(pack))
     write_if_changed(demo_pack_file, b"".join(demo))
 

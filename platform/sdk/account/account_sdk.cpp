@@ -1,12 +1,11 @@
 #include "platform/sdk/account/account_sdk.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <array>
 #include <memory>
 #include <random>
 #include <utility>
 
+#include "platform/data/flat_json.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/ref.hpp"
@@ -72,25 +71,25 @@ Session NewSession() {
 }
 
 void StoreSession(const Session& session) {
-    const nlohmann::json stored = {
-        {"kid", session.token.kid},         {"macKey", session.token.macKey},
-        {"name", session.profile.name},     {"avatar", session.profile.avatar},
-        {"openId", session.profile.openId}, {"unionId", session.profile.unionId}};
-    Preferences().SetString(AccountSdk::SessionKey, stored.dump());
+    Preferences().SetString(AccountSdk::SessionKey,
+                            WriteFlatJson({{"kid", session.token.kid},
+                                           {"macKey", session.token.macKey},
+                                           {"name", session.profile.name},
+                                           {"avatar", session.profile.avatar},
+                                           {"openId", session.profile.openId},
+                                           {"unionId", session.profile.unionId}}));
 }
 
 std::optional<Session> LoadSession() {
     if (!Preferences().HasKey(AccountSdk::SessionKey)) return std::nullopt;
-    const nlohmann::json stored =
-        nlohmann::json::parse(Preferences().GetString(AccountSdk::SessionKey), nullptr, false);
+    const std::optional<FlatJsonObject> stored =
+        ReadFlatJson(Preferences().GetString(AccountSdk::SessionKey));
     const auto text = [&stored](const char* key) -> std::optional<std::string> {
-        auto it = stored.find(key);
-        if (it == stored.end() || !it->is_string() || it->get<std::string>().empty())
-            return std::nullopt;
-        return it->get<std::string>();
+        const std::string* value = stored ? FindFlatJsonString(*stored, key) : nullptr;
+        if (!value || value->empty()) return std::nullopt;
+        return *value;
     };
-    if (stored.is_discarded() || !stored.is_object() || !text("kid") || !text("macKey") ||
-        !text("unionId")) {
+    if (!stored || !text("kid") || !text("macKey") || !text("unionId")) {
         LogWarning("[Account] the stored session is damaged; nobody is signed in");
         return std::nullopt;
     }
@@ -249,12 +248,15 @@ std::optional<AccountProfile> AccountSdk::StoredProfile() {
 }
 
 std::string AccountSdk::MaskSecrets(std::string_view storedSession) {
-    nlohmann::json stored = nlohmann::json::parse(storedSession, nullptr, false);
-    if (stored.is_discarded() || !stored.is_object()) return std::string(MaskedSecret);
-    for (const char* secret : {"kid", "macKey"}) {
-        if (stored.contains(secret)) stored[secret] = MaskedSecret;
+    std::optional<FlatJsonObject> stored = ReadFlatJson(storedSession);
+    if (!stored) return std::string(MaskedSecret);
+    for (FlatJsonMember& member : *stored) {
+        if (member.key == "kid" || member.key == "macKey") {
+            member.value = MaskedSecret;
+            member.isString = true;
+        }
     }
-    return stored.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return WriteFlatJson(std::move(*stored));
 }
 
 }  // namespace platform

@@ -64,8 +64,8 @@ class AccountSdk {
 
     // `storedSession` (the text kept under SessionKey) as it may be shown outside the service,
     // for example to the page's automation interface: the token's fields ("kid", "macKey")
-    // replaced by MaskedSecret, the profile as it is. A text that is not a JSON object cannot
-    // be told apart, so all of it is replaced.
+    // replaced by MaskedSecret, the profile as it is. A text that is not a JSON object of one
+    // level (as the service stores it) cannot be told apart, so all of it is replaced.
     static std::string MaskSecrets(std::string_view storedSession);
     static constexpr std::string_view MaskedSecret = "(secret)";
 };

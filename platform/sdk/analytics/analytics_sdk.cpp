@@ -1,10 +1,9 @@
 #include "platform/sdk/analytics/analytics_sdk.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <limits>
 #include <random>
 
+#include "platform/data/flat_json.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/prefs/preference_store.hpp"
 #include "platform/sdk/analytics/demo_analytics.hpp"
@@ -84,8 +83,7 @@ AnalyticsStatus AnalyticsSdk::GetTestDeviceInfo(std::string& info) {
     const State& state = Service();
     if (!state.started) return AnalyticsStatus::Failed("the analytics service is not started");
     // The stored id may be damaged (not UTF-8); it is shown with U+FFFD instead of failing.
-    info = nlohmann::json{{"device_id", DeviceId()}, {"channel", state.channel}}.dump(
-        -1, ' ', false, nlohmann::json::error_handler_t::replace);
+    info = WriteFlatJson({{"device_id", DeviceId()}, {"channel", state.channel}});
     return AnalyticsStatus::Ok();
 }
 

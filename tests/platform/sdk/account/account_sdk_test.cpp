@@ -122,6 +122,35 @@ TEST_F(AccountSdkTest, ADamagedSessionReadsAsSignedOut) {
     EXPECT_TRUE(log.Contains("[Account] the stored session is damaged"));
 }
 
+// A session stored by earlier versions of the game (the same compact JSON, keys in order)
+// still signs the player in, and what is stored now reads the same to any JSON reader.
+TEST_F(AccountSdkTest, SessionsStoredByEarlierVersionsStillSignIn) {
+    platform::Preferences().SetString(
+        AccountSdk::SessionKey,
+        R"({"avatar":"emoji:🐯","kid":"kid-0123456789abcdef","macKey":"0123456789abcdef0123)"
+        R"(456789abcdef01234567","name":"演示玩家 4821","openId":"open-0123456789abcdef0123",)"
+        R"("unionId":"union-0123456789abcdef0123"})");
+    const std::optional<AccountProfile> profile = AccountSdk::StoredProfile();
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->name, "演示玩家 4821");
+    EXPECT_EQ(profile->avatar, "emoji:🐯");
+    EXPECT_EQ(profile->openId, "open-0123456789abcdef0123");
+    EXPECT_EQ(profile->unionId, "union-0123456789abcdef0123");
+    std::optional<AccountResult<AccessToken>> stored;
+    AccountSdk::GetCurrentAccessToken([&](const auto& result) { stored = result; });
+    RunFor(0.5);
+    ASSERT_TRUE(stored && stored->ok() && stored->value);
+    EXPECT_FALSE(log.Contains("damaged"));
+
+    const AccountProfile signedIn = AccountSdk::SignInDemoPlayer();
+    const std::string text = platform::Preferences().GetString(AccountSdk::SessionKey);
+    const nlohmann::json read = nlohmann::json::parse(text, nullptr, false);
+    ASSERT_TRUE(read.is_object()) << text;
+    EXPECT_EQ(read.dump(), text);
+    EXPECT_EQ(read.at("name"), signedIn.name);
+    EXPECT_EQ(read.at("unionId"), signedIn.unionId);
+}
+
 // The demo player is named in the language the game shows.
 TEST_F(AccountSdkTest, TheDemoPlayerIsNamedInTheDevicesLanguage) {
     const struct {
