@@ -1,6 +1,5 @@
 #include "ads/vexa_express_banner_ad.hpp"
 
-#include <cstdio>
 #include <utility>
 
 #include "ads/ad_callback_log.hpp"
@@ -9,6 +8,7 @@
 #include "ads/vexa_ads.hpp"
 #include "ads/zelk_ad_interaction_listener.hpp"
 #include "core/build_settings.hpp"
+#include "platform/engine/number_text.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/sdk/ads/ad_sdk.hpp"
 
@@ -23,9 +23,7 @@ platform::ScreenInfo CurrentScreen() {
 
 // Up to 7 significant digits, no trailing zeros: 2.75, 2.
 std::string ShortFloat(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
-    return text;
+    return platform::GeneralText(value, 7);
 }
 
 void LogCallback(const std::weak_ptr<VexaAds>& vexaAds, const std::string& first,

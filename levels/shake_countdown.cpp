@@ -1,11 +1,11 @@
 #include "levels/shake_countdown.hpp"
 
 #include <cmath>
-#include <cstdio>
 
 #include "levels/shake_test.hpp"
 #include "platform/engine/input.hpp"
 #include "platform/engine/log.hpp"
+#include "platform/engine/number_text.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/tween/tween_runner.hpp"
 #include "platform/ui/text.hpp"
@@ -16,9 +16,7 @@ std::string MinutesAndSeconds(float time) {
     if (time > 5999) time = 5999;
     const int minutes = static_cast<int>(std::floor(time / 60));
     const int seconds = static_cast<int>(std::floor(std::fmod(time, 60.0f)));
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d", minutes, seconds);
-    return text;
+    return platform::PaddedInt(minutes, 2) + ":" + platform::PaddedInt(seconds, 2);
 }
 
 void ShakeCountdown::StartCountdown() {

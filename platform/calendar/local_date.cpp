@@ -1,6 +1,5 @@
 #include "platform/calendar/local_date.hpp"
-
-#include <cstdio>
+#include "platform/engine/number_text.hpp"
 
 namespace platform {
 
@@ -52,9 +51,7 @@ long DaysBetween(const LocalDate& from, const LocalDate& to) {
 }
 
 std::string FormatYyyyMmDd(const LocalDate& date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d%02d%02d", date.year, date.month, date.day);
-    return text;
+    return PaddedInt(date.year, 4) + PaddedInt(date.month, 2) + PaddedInt(date.day, 2);
 }
 
 std::optional<LocalDate> ParseYyyyMmDd(std::string_view text) {

@@ -1,7 +1,7 @@
 #include "platform/data/data_value.hpp"
+#include "platform/engine/number_text.hpp"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace platform {
 
@@ -79,9 +79,7 @@ std::string DescribeValue(const DataValue& value) {
         case DataValue::Kind::Int:
             return std::to_string(value.AsInt());
         case DataValue::Kind::Float: {
-            char text[32];
-            std::snprintf(text, sizeof text, "%g", value.AsDouble());
-            return text;
+            return GeneralText(value.AsDouble(), 6);
         }
         case DataValue::Kind::String:
             return "a string";

@@ -20,7 +20,7 @@ Types& AllTypes() {
 }
 
 [[noreturn]] void Misuse(const std::string& message) {
-    std::fprintf(stderr, "fatal: Registry: %s\n", message.c_str());
+    std::fputs(("fatal: Registry: " + message + "\n").c_str(), stderr);
     std::abort();
 }
 

@@ -3,15 +3,15 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/engine/number_text.hpp"
+
 namespace platform {
 
 std::string FloatText(float value) {
     // printf would write "nan", "-nan" (the sign of a NaN means nothing) or "inf".
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
-    return text;
+    return GeneralText(value, 7);
 }
 
 namespace {
@@ -22,7 +22,10 @@ class StandardErrorSink : public LogSink {
         const char* prefix = level == LogLevel::Error     ? "[error] "
                              : level == LogLevel::Warning ? "[warning] "
                                                           : "";
-        std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+        std::string line = prefix;
+        line.append(text);
+        line += '\n';
+        std::fputs(line.c_str(), stderr);
     }
 };
 

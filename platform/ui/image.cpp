@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/engine/log.hpp"
+#include "platform/engine/number_text.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/ui/group_effect.hpp"
 
@@ -25,10 +26,9 @@ float SvgNumberAttribute(const std::string& svg, const std::string& name, std::s
     if (at == std::string::npos || at >= to) return 0;
     const std::size_t quote = at + key.size();
     if (quote >= svg.size()) return 0;
-    const char* start = svg.c_str() + quote + 1;
-    char* end = nullptr;
-    const float value = std::strtof(start, &end);
-    return end == start ? 0 : value;
+    std::size_t used = 0;
+    const double value = ReadDecimal(std::string_view(svg).substr(quote + 1), used);
+    return used == 0 ? 0 : static_cast<float>(value);
 }
 
 // width / height of an SVG document: from its viewBox, else its width and height; 0 when
@@ -40,14 +40,14 @@ float SvgAspect(const std::string& svg) {
     if (close == std::string::npos) return 0;
     const std::size_t viewBox = svg.find("viewBox=", open);
     if (viewBox != std::string::npos && viewBox < close) {
-        const char* p = svg.c_str() + viewBox + 9;
+        std::string_view rest = std::string_view(svg).substr(viewBox + 9);
         float values[4] = {0, 0, 0, 0};
         for (float& v : values) {
-            while (*p == ' ' || *p == ',') ++p;
-            char* end = nullptr;
-            v = std::strtof(p, &end);
-            if (end == p) return 0;
-            p = end;
+            while (!rest.empty() && (rest[0] == ' ' || rest[0] == ',')) rest.remove_prefix(1);
+            std::size_t used = 0;
+            v = static_cast<float>(ReadDecimal(rest, used));
+            if (used == 0) return 0;
+            rest.remove_prefix(used);
         }
         if (values[2] > 0 && values[3] > 0) return values[2] / values[3];
     }

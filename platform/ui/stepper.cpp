@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
+#include "platform/engine/number_text.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -71,9 +71,7 @@ std::string Stepper::Format(float value) const {
             ++places;
     }
     places = std::min(places, 6);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", places, static_cast<double>(value));
-    std::string text = buffer;
+    std::string text = FixedText(value, places);
     // "-0.0" reads oddly for a value that rounds to zero.
     if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
     return text;

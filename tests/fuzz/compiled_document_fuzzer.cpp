@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::HeadlessBackend backend("");
     backend.SetFile("Scenes/Fuzz.json", bytes);
     platform::World world(&backend);
-    platform::TemplateCache cache([&backend](std::string_view path) { return backend.ReadText(path); });
+    platform::TemplateCache cache(
+        [&backend](std::string_view path) { return backend.ReadText(path); });
     if (platform::TemplateRef made = cache.Load("Scenes/Fuzz.json")) (void)made;
     return 0;
 }

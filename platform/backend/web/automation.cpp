@@ -2,9 +2,9 @@
 
 #include <charconv>
 #include <cstdint>
-#include <cstdio>
 
 #include "platform/data/flat_json.hpp"
+#include "platform/engine/number_text.hpp"
 #include "platform/engine/object_query.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/prefs/preference_store.hpp"
@@ -18,9 +18,7 @@ void AppendQuoted(std::string& out, std::string_view text) {
 }
 
 void AppendNumber(std::string& out, float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
-    out += text;
+    out += FixedText(value, 2);
 }
 
 }  // namespace

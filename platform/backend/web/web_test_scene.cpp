@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,6 +13,7 @@
 #include "platform/engine/component.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
+#include "platform/engine/number_text.hpp"
 #include "platform/engine/template.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/haptics/haptics.hpp"
@@ -184,9 +184,7 @@ class FingerProbe : public Component {
             text += (text.back() == '[' ? "" : " ") + std::to_string(id);
         text += "] max " + std::to_string(maxHeld_);
         if (held_.size() == 2 && startDistance_ > 0) {
-            char pinch[32];
-            std::snprintf(pinch, sizeof pinch, "\nPinch: %.2f", Distance() / startDistance_);
-            text += pinch;
+            text += "\nPinch: " + FixedText(Distance() / startDistance_, 2);
         }
         GetComponent<Shape>()->command.source = text;
     }
@@ -205,10 +203,10 @@ class TiltProbe : public Component {
   public:
     void Update() override {
         const Vec3 a = world().input().Acceleration();
-        char text[64];
-        std::snprintf(text, sizeof text, "Tilt: %.1f %.1f %.1f", static_cast<double>(a.x) + 0.0,
-                      static_cast<double>(a.y) + 0.0, static_cast<double>(a.z) + 0.0);
-        GetComponent<Shape>()->command.source = text;
+        // + 0.0: an axis at -0 reads 0.0.
+        GetComponent<Shape>()->command.source = "Tilt: " + FixedText(a.x + 0.0, 1) + " " +
+                                                FixedText(a.y + 0.0, 1) + " " +
+                                                FixedText(a.z + 0.0, 1);
     }
 };
 

@@ -1,13 +1,13 @@
 #include "platform/sdk/playtime/play_time_kit.hpp"
 
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
+#include "platform/engine/number_text.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/prefs/preference_store.hpp"
@@ -48,9 +48,7 @@ std::string AgeKey(std::string_view unionId) {
 }
 
 std::string ClockText(int minutes) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d:%02d", minutes / 60 % 24, minutes % 60);
-    return text;
+    return PaddedInt(minutes / 60 % 24, 2) + ":" + PaddedInt(minutes % 60, 2);
 }
 
 void CloseScreens() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine/log.hpp"
+#include "platform/engine/number_text.hpp"
 
 namespace platform {
 namespace {
@@ -26,14 +27,11 @@ std::optional<AdFormat> FormatNamed(std::string_view name) {
     return std::nullopt;
 }
 
-// Seconds: a finite number >= 0 (no exceptions, no locale-free float parser on every
-// toolchain, so strtod on a copy).
+// Seconds: a finite number >= 0.
 std::optional<float> Seconds(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    const std::string copy(text);
-    char* end = nullptr;
-    const double value = std::strtod(copy.c_str(), &end);
-    if (end != copy.c_str() + copy.size() || !std::isfinite(value) || value < 0 || value > 3600)
+    std::size_t used = 0;
+    const double value = ReadDecimal(text, used);
+    if (used == 0 || used != text.size() || !std::isfinite(value) || value < 0 || value > 3600)
         return std::nullopt;
     return static_cast<float>(value);
 }
