@@ -9,11 +9,23 @@ bool BedtimeCheck::Over() const {
     return dark_ || (level && level->IsPassed());
 }
 
+bool BedtimeCheck::LampOn() const {
+    return !lamp || lamp->IsOn();
+}
+
+void BedtimeCheck::Complain() {
+    if (LampOn()) {
+        onBright.Invoke();
+    } else {
+        onStillBright.Invoke();
+    }
+}
+
 void BedtimeCheck::Tried(bool& triedBefore, platform::GameObject* at) {
     if (Over()) return;
     if (!triedBefore && level) level->OnWrongAnswer(at);
     triedBefore = true;
-    onStillBright.Invoke();
+    Complain();
 }
 
 void BedtimeCheck::LampSwitched(bool) {
@@ -38,10 +50,10 @@ void BedtimeCheck::SightReturned() {
     // An ad's close may be delivered in the very frame of the return, so the ad is looked
     // for both as the game left and now.
     if (Over() || adOpenWhenLastInSight_ || FullScreenAdOpen()) return;
-    if (lamp && !lamp->IsOn()) {
+    if (!LampOn()) {
         dark_ = true;
         onDark.Invoke();
         return;
     }
-    onStillBright.Invoke();
+    Complain();
 }

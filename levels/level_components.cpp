@@ -210,6 +210,7 @@ void RegisterLevelComponents() {
         .Field("level", &BedtimeCheck::level)
         .Field("lamp", &BedtimeCheck::lamp)
         .Field("curtains", &BedtimeCheck::curtains)
+        .Field("onBright", &BedtimeCheck::onBright)
         .Field("onStillBright", &BedtimeCheck::onStillBright)
         .Field("onDark", &BedtimeCheck::onDark)
         .Method("LampSwitched", &BedtimeCheck::LampSwitched)

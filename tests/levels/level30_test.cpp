@@ -129,6 +129,39 @@ TEST_F(Level30Test, TheScreenOffAndOnAgainPutsTheRoomToSleepAndPassesTheLevel) {
     EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{});
 }
 
+// The room and the baby follow the lamp, whatever was switched: off, the room dims and the
+// baby still finds it too bright; on again, the room is lit and the baby says so.
+TEST_F(Level30Test, TheRoomAndTheBubbleFollowTheLamp) {
+    const struct {
+        const char* tap;
+        bool lampOn;
+        const char* bubble;
+    } steps[] = {
+        {"Level30/Lamp", false, "Still too bright!"},
+        {"Level30/Window", false, "Still too bright!"},
+        {"Level30/Lamp", true, "Too bright!"},
+        {"Level30/Window", true, "Too bright!"},
+        {"Level30/Lamp", false, "Still too bright!"},
+        {"Level30/Lamp", true, "Too bright!"},
+    };
+    EXPECT_EQ(StateOf(Part("Dim")), ViewState::Hidden);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.tap << " to " << step.bubble);
+        ASSERT_TRUE(Tap(step.tap));
+        RunFor(0.5);
+        EXPECT_EQ(LampOn(), step.lampOn);
+        EXPECT_EQ(BubbleText(), step.bubble);
+        EXPECT_EQ(StateOf(Part("Dim")), step.lampOn ? ViewState::Hidden : ViewState::Visible);
+    }
+    EXPECT_EQ(ErrorsCounted(), 2) << "the lamp and the curtains count once each";
+    // Night covers the dimmed room by itself.
+    ASSERT_TRUE(Tap("Level30/Lamp"));
+    SwitchTheScreenOffAndOn();
+    RunFor(NightfallSeconds + 0.05);
+    EXPECT_TRUE(level->IsPassed());
+    EXPECT_EQ(StateOf(Part("Dim")), ViewState::Hidden);
+}
+
 // The finale at nightfall is true for every player: "all solved" with 30 / 30 only when the
 // other twenty-nine are solved too, otherwise how many are left. Level 30 itself counts as
 // solved there, before it is stored.
@@ -171,7 +204,7 @@ TEST_F(Level30Test, ComingBackWithTheLampOnDoesNotPass) {
     EXPECT_FALSE(level->IsPassed());
     EXPECT_EQ(StateOf(Part("Night")), ViewState::Hidden);
     EXPECT_EQ(CribSprite(), "Images/level30_crib_awake.svg");
-    EXPECT_EQ(BubbleText(), "Still too bright!");
+    EXPECT_EQ(BubbleText(), "Too bright!") << "the lamp is still on";
     EXPECT_EQ(ErrorsCounted(), 0) << "leaving the game is no wrong try";
     ASSERT_TRUE(Tap("Level30/Lamp"));
     SwitchTheScreenOffAndOn();

@@ -1,13 +1,14 @@
 // Level 30, the last riddle, as a player plays it: "lights out, the baby can't sleep". The
-// lamp is the obvious try: it goes off, and the baby still finds it too bright; switching it
-// on and off again costs no more tries; drawing the curtains or rocking the crib is no better.
-// With the lamp off, the light it squints at is the phone's own screen: switched off and on
-// again, the room sleeps under the stars (with the lamp on, coming back changes nothing). On a phone with real taps, in Chinese, and on a
-// desktop with the mouse and another tab, in English.
+// lamp is the obvious try: it goes off and the room dims, and the baby still finds it too
+// bright; switched on again the room is lit and the baby says so, at no more cost in tries;
+// drawing the curtains or rocking the crib is no better. With the lamp off, the light it
+// squints at is the phone's own screen: switched off and on again, the room sleeps under the
+// stars (with the lamp on, coming back changes nothing). On a phone with real taps, in
+// Chinese, and on a desktop with the mouse and another tab, in English.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, awkwardControls, findOne, frames, keyHelp, noErrors, phonePage, playLevel, press, screenshot, sharedBrowser,
+  DESKTOP, awkwardControls, findOne, frames, gone, keyHelp, noErrors, phonePage, playLevel, press, screenshot, sharedBrowser,
   playThroughSplash, setHidden, shown, solved, solvedBefore, tap, textShows, titleShows, until, watchRewardVideo,
 } from './support/harness.mjs';
 import { solveRiddle } from './support/riddles.mjs';
@@ -40,23 +41,31 @@ for (const [locale, device, title, bright, stillBright, prefs, finale, summary] 
     await frames(page, 40);
     await screenshot(page, `play-level30-${locale}.png`);
 
-    // Away and back with the lamp on: the baby still complains, nothing is solved.
+    // Away and back with the lamp on: the baby still complains of it, nothing is solved.
     await setHidden(page, true);
     await page.waitForTimeout(200);
     await setHidden(page, false);
-    await textShows(page, 'Level30/Bubble/Label', stillBright);
     await frames(page, 20);
+    assert.equal(await bubble(page), bright);
     assert.equal(await page.evaluate(() => game.find('Level30/Night')[0].active), false);
     assert.equal(await wrongMarks(page), 0);
 
-    // The lamp goes off, and it is still too bright; on and off again costs nothing more.
+    // The lamp goes off: the room dims, and it is still too bright; on again, the room is lit
+    // and the baby says so; on and off again costs nothing more.
     assert.equal(await glowing(page), true);
     await press(page, LAMP);
     await shown(page, 'Level30/WrongMark');
     assert.equal(await glowing(page), false);
-    for (const on of [true, false]) {
+    await textShows(page, 'Level30/Bubble/Label', stillBright);
+    await shown(page, 'Level30/Dim');
+    await frames(page, 30);
+    await screenshot(page, `play-level30-dimmed-${locale}.png`);
+    for (const [on, says] of [[true, bright], [false, stillBright]]) {
       await press(page, LAMP);
       await until(page, (want) => game.find('Level30/LampGlow')[0].active === want, on);
+      await textShows(page, 'Level30/Bubble/Label', says);
+      if (on) await gone(page, 'Level30/Dim');
+      else await shown(page, 'Level30/Dim');
     }
     assert.equal(await wrongMarks(page), 1, 'the lamp counts once');
     // The curtains close, and still; the crib rocks, and still.
