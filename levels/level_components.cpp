@@ -44,6 +44,7 @@
 #include "levels/level9.hpp"
 #include "levels/level_base.hpp"
 #include "levels/level_continue.hpp"
+#include "levels/mark_touched_part.hpp"
 #include "levels/missed_countdown_badge.hpp"
 #include "levels/open_by_spreading.hpp"
 #include "levels/park_beyond_screen_edge.hpp"
@@ -234,6 +235,12 @@ void RegisterLevelComponents() {
         .Base<platform::TouchTarget>()
         .Field("distance", &DragTease::distance)
         .Field("onDragged", &DragTease::onDragged);
+    Registry::Component<MarkTouchedPart>("MarkTouchedPart")
+        .Base<platform::TouchTarget>()
+        .Field("level", &MarkTouchedPart::level)
+        .Field("parts", &MarkTouchedPart::parts)
+        .Field("elsewhere", &MarkTouchedPart::elsewhere)
+        .Method("Mark", &MarkTouchedPart::Mark);
     Registry::Component<Cord>("Cord").Field("from", &Cord::from).Field("to", &Cord::to);
     Registry::Component<DialSettle>("DialSettle")
         .Field("dial", &DialSettle::dial)

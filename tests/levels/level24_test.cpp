@@ -178,4 +178,43 @@ TEST_F(Level24Test, CarryingTheButterflyIsWrongAndTheMarkComesAfterTheDrag) {
     EXPECT_FALSE(level->IsPassed());
 }
 
+// The flower is a natural try too: tapped, or dragged up to the butterfly. It sways where it
+// stands, the butterfly flinches, and the wrong mark shows on the flower, where the player's
+// eyes are; a touch anywhere else is marked on the butterfly. One mark a touch either way.
+TEST_F(Level24Test, ATouchOnTheFlowerIsMarkedOnTheFlower) {
+    platform::GameObject* flower = world->Find("Level24/Flower");
+    ASSERT_NE(flower, nullptr);
+    const auto onFlower = [flower](float x, float y) {
+        return flower->TransformPoint({x, y, 0}).xy();
+    };
+    const auto toButterfly = CentreOf("Level24/Butterfly");
+    ASSERT_TRUE(toButterfly);
+    const struct {
+        const char* what;
+        Vec2 from, to;
+        platform::GameObject* markedOn;
+    } cases[] = {
+        {"the bloom dragged up to the butterfly", onFlower(5, 170), *toButterfly, flower},
+        {"a tap on a leaf", onFlower(-120, -200), onFlower(-120, -200), flower},
+        {"a tap on the meadow", Meadow, Meadow, butterfly},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunFor(1.5);  // the last mark gone, the butterfly home
+        const int before = MarksOnLevel("WrongMark");
+        Finger(PointerPhase::Down, c.from);
+        EXPECT_TRUE(flinch->IsPlaying());
+        EXPECT_TRUE(flower->GetComponent<platform::UiAnimation>()->IsPlaying());
+        for (int i = 1; i <= 10; ++i)
+            Finger(PointerPhase::Move, c.from + (c.to - c.from) * (i / 10.0f));
+        Finger(PointerPhase::Up, c.to);
+        ASSERT_EQ(MarksOnLevel("WrongMark") - before, 1);
+        EXPECT_LT(
+            (world->Find("Level24/WrongMark")->position() - c.markedOn->position()).xy().Length(),
+            40.0f);
+    }
+    EXPECT_EQ(ErrorsCounted(), 3);
+    EXPECT_FALSE(level->IsPassed());
+}
+
 }  // namespace

@@ -5,8 +5,8 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, awkwardControls, center, drag, findOne, frames, mouseDrag, noErrors, phonePage, playLevel, screenshot,
-  sharedBrowser, shown, solved, titleShows, until,
+  DESKTOP, PHONE_SIZES, awkwardControls, center, drag, findOne, frames, mouseDrag, noErrors, phoneOfSize, phonePage,
+  playLevel, screenshot, sharedBrowser, shown, solved, titleShows, until,
 } from './support/harness.mjs';
 import { solveRiddle } from './support/riddles.mjs';
 
@@ -59,3 +59,23 @@ for (const [locale, device, title, summary] of [
     await context.close();
   });
 }
+
+// The flower is the other natural try: dragged up to meet the butterfly, it sways where it
+// stands and the wrong mark shows on it, where the player is looking. On the small phone, in
+// English.
+test('level 24 (en, small phone): dragging the flower up to the butterfly is marked on the flower', async () => {
+  const { context, page, cdp, problems } = await phonePage(shared.browser, { locale: 'en', device: phoneOfSize(PHONE_SIZES[0]) });
+  await playLevel(page, shared.url, 24);
+  await titleShows(page, 'Help the butterfly land on the flower!');
+  const flower = (await findOne(page, FLOWER)).rect;
+  const bloom = { x: flower.x + flower.w / 2, y: flower.y + flower.h * 0.28 };
+  await drag(cdp, bloom, center((await shown(page, BUTTERFLY)).rect));
+  const mark = (await shown(page, 'Level24/WrongMark')).rect;
+  assert.ok(mark.x + mark.w / 2 > flower.x && mark.x + mark.w / 2 < flower.x + flower.w &&
+    mark.y + mark.h / 2 > flower.y && mark.y + mark.h / 2 < flower.y + flower.h,
+  `the mark ${JSON.stringify(mark)} is on the flower ${JSON.stringify(flower)}`);
+  await screenshot(page, 'play-level24-en-flower-dragged.png');
+  assert.equal(await page.evaluate(() => game.find('Level24/WrongMark').length), 1);
+  await noErrors(page, problems);
+  await context.close();
+});
