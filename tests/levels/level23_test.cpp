@@ -99,6 +99,54 @@ TEST_F(Level23Test, TheNumberPopsWhenTappedAndADragIsWrong) {
     EXPECT_EQ(MarksOnLevel("WrongMark"), 1);
 }
 
+// The other words of the title are natural tries too (change "10 seconds", tap "shake"): each
+// tap or drag is a wrong mark where it was made, and the title shakes "no"; the goal stays
+// 2000. The clock and the counter only bounce at a touch: they show, they do not answer.
+TEST_F(Level23Test, TheOtherWordsAreWrongAndTheClockAndCounterOnlyBounce) {
+    const struct {
+        const char* part;
+        bool drag;
+        bool wrong;
+    } cases[] = {
+        // The clock and the counter first: a fourth wrong try would bring the error popup.
+        {"Timer", false, false},      {"Counter", false, false},    {"Title/Top", false, true},
+        {"Title/Before", true, true}, {"Title/After", false, true},
+    };
+    // The mark shown last: the level's last child of that name.
+    const auto newestMark = [this] {
+        const platform::GameObject* root = &level->gameObject();
+        const platform::GameObject* mark = nullptr;
+        for (std::size_t i = 0; i < root->ChildCount(); ++i)
+            if (root->Child(i)->name() == "WrongMark") mark = root->Child(i);
+        return mark;
+    };
+    int marks = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.part << (c.drag ? " dragged" : " tapped"));
+        const auto at = CentreOf(Path(c.part));
+        ASSERT_TRUE(at);
+        if (c.drag) {
+            Drag(*at, *at + platform::Vec2{0, -300});
+        } else {
+            ASSERT_TRUE(Tap(Path(c.part)));
+        }
+        const auto bounce = c.wrong ? "Title" : c.part;
+        EXPECT_TRUE(world->Find(Path(bounce))->GetComponent<platform::UiAnimation>()->IsPlaying());
+        if (c.wrong) ++marks;
+        EXPECT_EQ(ErrorsCounted(), marks);
+        ASSERT_EQ(MarksOnLevel("WrongMark"), marks);
+        if (c.wrong) {
+            // On the word, or as near as the level's top edge lets the mark come.
+            const platform::Vec3 word = world->Find(Path(c.part))->position();
+            EXPECT_LT((newestMark()->position() - word).xy().Length(), 100.0f);
+        }
+        RunFor(1.0);
+    }
+    EXPECT_EQ(level->targetCount, 2000);
+    EXPECT_EQ(TextOf("Title/Number/Digits"), "2000");
+    EXPECT_FALSE(level->isStart) << "the clock does not start at a touch";
+}
+
 // Tapped during a countdown, the number lowers the goal of that very countdown.
 TEST_F(Level23Test, TheNumberTappedDuringACountdownCountsForIt) {
     PressStart();

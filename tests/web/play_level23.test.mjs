@@ -1,7 +1,7 @@
 // Level 23 as a player plays it: "Shake it 2000 times in 10 seconds", which nobody can, not
 // even with the second phone of level 22 (a wrong mark when the time runs out). The number in
 // the title can be tapped: it pops into 20, and 20 shakes pass; dragged away it shakes its
-// head with a wrong mark. On a phone with real
+// head with a wrong mark, as the title's other words do when tapped. On a phone with real
 // device-motion events, in Chinese; on a desktop, in English, with the mouse and the held S key.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
@@ -36,6 +36,18 @@ test('level 23: 2000 shakes are out of reach, the number in the title can be mad
   await shown(page, 'Level23/WrongMark');
   assert.equal((await findOne(page, 'Title/Number/Digits')).text, '2000');
   await gone(page, 'Level23/WrongMark');
+  // The time in the title is no way out either: a tap on "10 seconds" is wrong there too;
+  // the clock only bounces under a finger, it does not start.
+  await tap(page, 'Level23/Title/Top');
+  const onTop = center((await shown(page, 'Level23/WrongMark')).rect);
+  const top = (await findOne(page, 'Level23/Title/Top')).rect;
+  assert.ok(onTop.x > top.x && onTop.x < top.x + top.w && Math.abs(onTop.y - (top.y + top.h / 2)) < 40,
+    `the mark ${JSON.stringify(onTop)} is on the top line ${JSON.stringify(top)}`);
+  await gone(page, 'Level23/WrongMark');
+  await tap(page, 'Level23/Timer');
+  await frames(page, 30);
+  assert.equal(await page.evaluate(() => game.find('Level23/WrongMark').length), 2);
+  assert.equal((await findOne(page, 'Level23/Timer/Time')).text, '00:10');
 
   // What worked on level 22, two phones, is still far too slow.
   await tap(page, 'Level23/Phone');
