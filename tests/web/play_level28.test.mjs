@@ -6,8 +6,8 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, awkwardControls, center, drag, frames, mouseDrag, noErrors, phonePage, playLevel, press, screenshot, sharedBrowser, shown,
-  solved, tap, titleShows, until,
+  DESKTOP, PHONE_SIZES, awkwardControls, center, drag, frames, mouseDrag, noErrors, phoneOfSize, phonePage, playLevel, press,
+  screenshot, settled, sharedBrowser, shown, solved, tap, titleShows, until,
 } from './support/harness.mjs';
 import { solveRiddle } from './support/riddles.mjs';
 
@@ -69,6 +69,28 @@ test('on a desktop, in English: a click on a child is wrong, the wheel opens the
   await frames(page, 30);
   await screenshot(page, 'success-level28-en.png');
   assert.equal(await wrongMarks(page), 2);
+  await noErrors(page, problems);
+  await context.close();
+});
+
+// A new player's very first touch is often a tap on the folded umbrella: it wiggles under the
+// finger at once, and the wrong mark follows on it once the tap is known to be a lone one (a
+// quick second tap would be the same try). On the small phone, in English.
+test('on a small phone, a first tap on the folded umbrella wiggles it and is marked on it', async () => {
+  const { context, page, problems } = await phonePage(shared.browser, { locale: 'en', device: phoneOfSize(PHONE_SIZES[0]) });
+  await playLevel(page, shared.url, 28);
+  await titleShows(page, TITLES.en);
+  const rest = await settled(page, 'Level28/Umbrella/Wobble/Folded');
+  const umbrella = await settled(page, 'Level28/Umbrella');
+  await tap(page, 'Level28/Umbrella');
+  await until(page, (x) => Math.abs(game.find('Level28/Umbrella/Wobble/Folded')[0].rect.x - x) > 2, rest.x,
+    undefined, { what: 'the umbrella wiggling' });
+  const mark = center((await shown(page, 'Level28/WrongMark')).rect);
+  assert.ok(mark.x > umbrella.x && mark.x < umbrella.x + umbrella.w && mark.y > umbrella.y &&
+    mark.y < umbrella.y + umbrella.h, `the mark ${JSON.stringify(mark)} is on the umbrella ${JSON.stringify(umbrella)}`);
+  await frames(page, 30);
+  assert.equal(await wrongMarks(page), 1);
+  assert.equal((await page.evaluate(() => game.find('Level28/OpenUmbrella')))[0].active, false);
   await noErrors(page, problems);
   await context.close();
 });
