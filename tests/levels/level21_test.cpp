@@ -44,6 +44,29 @@ TEST_F(Level21Test, SlidingAPadLogsItsDistanceAndGivesNoVerdict) {
     EXPECT_FALSE(level->IsPassed());
 }
 
+// A pad pulled far away stops at the pond's edge: never over the title card, under the stepper
+// or off the side, so every pad stays in the pond with the fish it hides.
+TEST_F(Level21Test, APadPulledFarStaysInThePond) {
+    const platform::GameObject* pond = world->Find("Level21/Pond");
+    ASSERT_NE(pond, nullptr);
+    struct Case {
+        const char* pad;
+        Vec2 by;
+    };
+    for (const Case c : {Case{"Level21/Pad1", {0, 900}}, Case{"Level21/Pad3", {0, -900}},
+                         Case{"Level21/Pad5", {900, 0}}, Case{"Level21/Pad3", {-900, 300}}}) {
+        SCOPED_TRACE(testing::Message() << c.pad << " by " << c.by.x << ", " << c.by.y);
+        const auto from = CentreOf(c.pad);
+        ASSERT_TRUE(from);
+        Drag(*from, *from + c.by);
+        RunFor(0.3);
+        // The water is an ellipse of 500 by 380 units around the middle of the pond picture.
+        const platform::Vec3 off = world->Find(c.pad)->localPosition() - pond->localPosition();
+        EXPECT_LT((off.x / 500) * (off.x / 500) + (off.y / 380) * (off.y / 380), 1.0f);
+    }
+    EXPECT_EQ(MarksOnLevel("WrongMark") + MarksOnLevel("CorrectMark"), 0);
+}
+
 // The distance is written in the log's plain number form, whole or not.
 TEST_F(Level21Test, OnDragWritesTheDistanceAsAPlainNumber) {
     struct Case {

@@ -1,13 +1,13 @@
 // Level 21 as a player plays it: "how many fish are in the pond?" Two heads and two tails stick
 // out from under the lily pads and one fish swims in sight. Counting everything fishy (5) or
 // only the whole fish (1) is wrong; sliding the pads aside shows two long fish, and 3 passes.
-// Every slide logs its distance. On a phone with real touches, in Chinese, and on a desktop
+// Every slide logs its distance; a pad pulled far stops at the pond's edge. On a phone with real touches, in Chinese, and on a desktop
 // with the mouse, in English.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, awkwardControls, center, drag, frames, mouseDrag, noErrors, phonePage, playLevel, press, screenshot,
-  setStepper, settled, sharedBrowser, shown, solved, titleShows, until,
+  DESKTOP, PHONE_SIZES, awkwardControls, center, drag, frames, mouseDrag, noErrors, phoneOfSize, phonePage, playLevel,
+  press, screenshot, setStepper, settled, sharedBrowser, shown, solved, titleShows, until,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
@@ -59,3 +59,28 @@ for (const [locale, device, title, wrongCount, slid, summary] of [
     await context.close();
   });
 }
+
+// Pads pulled far, up over the title or down under the stepper, stop at the pond's edge: the
+// title and the stepper stay clear, and every fish stays in the pond to be found. On the small
+// phone, in English.
+test('level 21 (en, small phone): a pad pulled far stays in the pond', async () => {
+  const { context, page, cdp, problems } = await phonePage(shared.browser, { locale: 'en', device: phoneOfSize(PHONE_SIZES[0]) });
+  await playLevel(page, shared.url, 21);
+  await titleShows(page, 'How many fish\nare in the pond?');
+  const pond = await settled(page, 'Level21/Pond');
+  const title = await settled(page, 'TitleBar');
+  const minus = await settled(page, `${STEPPER}/Minus`);
+  for (const [pad, to] of [['Level21/Pad1', (p) => ({ x: p.x, y: 10 })], ['Level21/Pad3', (p) => ({ x: p.x, y: 630 })],
+    ['Level21/Pad5', (p) => ({ x: 355, y: p.y })]]) {
+    const from = center(await settled(page, pad));
+    await drag(cdp, from, to(from));
+    const rect = await settled(page, pad);
+    const middle = center(rect);
+    assert.ok(middle.y > title.y + title.h && middle.y < minus.y, `${pad} ${JSON.stringify(rect)} between the title and the stepper`);
+    assert.ok(middle.x > pond.x && middle.x < pond.x + pond.w && middle.y > pond.y && middle.y < pond.y + pond.h,
+      `${pad} ${JSON.stringify(rect)} in the pond ${JSON.stringify(pond)}`);
+  }
+  await screenshot(page, 'play-level21-en-pads-pulled-far.png');
+  await noErrors(page, problems);
+  await context.close();
+});
