@@ -131,6 +131,30 @@ TEST_F(Level25Test, AShortPressOnTheCloudIsNotEnoughAHoldSailsTheBoatOutAndItsEn
     EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{});
 }
 
+// The boat sails out into open water, clear of the breakwater and its lighthouse all the way
+// (never drawn over them), and stops whole inside the picture, where its correct mark shows.
+TEST_F(Level25Test, TheSailOutStaysClearOfTheBreakwaterAndEndsInOpenWater) {
+    const platform::GameObject* breakwater = world->Find("Level25/Breakwater");
+    ASSERT_NE(breakwater, nullptr);
+    const platform::Rect wall = *BoundsOf(*breakwater);
+    const platform::Rect picture = *BoundsOf(level->gameObject());
+    const auto overlap = [](const platform::Rect& a, const platform::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
+    };
+    level->isHoldOn();
+    int frames = 0;
+    for (; sail->IsPlaying() && frames < 600; ++frames) {
+        Step();
+        ASSERT_FALSE(overlap(*BoundsOf(*boat), wall)) << "after " << frames << " frames";
+    }
+    ASSERT_FALSE(sail->IsPlaying());
+    EXPECT_GT((boat->position() - home).xy().Length(), 300.0f) << "well away from the pier";
+    const platform::Rect end = *BoundsOf(*boat);
+    EXPECT_TRUE(picture.Contains({end.x, end.y}) &&
+                picture.Contains({end.x + end.width, end.y + end.height}));
+}
+
 // isHoldOn plays the ship's animation from where the ship is; without a ship, or a ship
 // without an animation, it says so and does nothing.
 TEST_F(Level25Test, IsHoldOnPlaysTheShipsAnimationOrSaysWhatIsMissing) {
