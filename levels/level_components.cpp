@@ -54,6 +54,7 @@
 #include "levels/second_phone_cue.hpp"
 #include "levels/shake_countdown.hpp"
 #include "levels/shake_counter.hpp"
+#include "levels/show_in_turn.hpp"
 #include "levels/skip_button_tease.hpp"
 #include "levels/sprite_cycle.hpp"
 #include "levels/stand_in.hpp"
@@ -307,6 +308,10 @@ void RegisterLevelComponents() {
         .Field("seconds", &SpriteCycle::seconds)
         .Method("Play", &SpriteCycle::Play)
         .Method("Stop", &SpriteCycle::Stop);
+    Registry::Component<ShowInTurn>("ShowInTurn")
+        .Field("objects", &ShowInTurn::objects)
+        .Field("interval", &ShowInTurn::interval)
+        .Method("Play", &ShowInTurn::Play);
     Registry::Component<StandIn>("StandIn").Field("realOnes", &StandIn::realOnes);
     Registry::Component<TargetItem>("TargetItem").Field("IsOccupied", &TargetItem::isOccupied);
 }

@@ -75,6 +75,24 @@ TEST_F(Level10Test, TheAlarmClockIsWrongAndLeavesTheCountAlone) {
     EXPECT_EQ(Pose(), "Asleep");
 }
 
+// Each mark sits beside what the player is looking at: the wrong mark leaves most of the
+// shaking clock in sight even at the peak of its punch, and the correct mark, grown whole,
+// leaves the man who jumped up (and what he says) in sight.
+TEST_F(Level10Test, TheMarksLeaveTheClockAndTheWokenManInSight) {
+    ASSERT_TRUE(Tap("Level10/ClockSlot/Clock"));
+    const GameObject* wrong = world->Find("Level10/WrongMark");
+    ASSERT_NE(wrong, nullptr);
+    EXPECT_LT(ShareHiddenBy(*wrong, LevelBase::WrongMarkReach, "Level10/ClockSlot/Clock"), 0.25f);
+
+    for (int i = 0; i < 5; ++i) Poke();
+    const GameObject* correct = world->Find("Level10/CorrectMark");
+    ASSERT_NE(correct, nullptr);
+    const std::string awake = "Level10/Sleeper/Poses/Awake/";
+    EXPECT_LT(ShareHiddenBy(*correct, LevelBase::CorrectMarkScale, awake + "Man"), 0.15f);
+    EXPECT_EQ(ShareHiddenBy(*correct, LevelBase::CorrectMarkScale, awake + "Bubble"), 0);
+    EXPECT_TRUE(ClearOfTheBars(*correct, LevelBase::CorrectMarkScale));
+}
+
 // Opened again (home, then play), the level counts from zero and he is asleep again.
 TEST_F(Level10Test, OpenedAgainItCountsFromZero) {
     for (int i = 0; i < 3; ++i) Poke();

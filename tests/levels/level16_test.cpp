@@ -39,6 +39,17 @@ TEST_F(Level16Test, TheSafeButtonIsWrongAndTheRedButtonPassesOnceHoweverOftenPre
     EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{});
 }
 
+// The wrong mark of the safe button shows beside it: its words stay readable while the mark
+// punches in.
+TEST_F(Level16Test, TheSafeButtonsWrongMarkLeavesItsWordsInSight) {
+    ASSERT_TRUE(Tap("Level16/SafeSlot/SafeButton"));
+    const platform::GameObject* mark = world->Find("Level16/WrongMark");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(ShareHiddenBy(*mark, LevelBase::WrongMarkReach, "Level16/SafeSlot/SafeButton/Label"),
+              0);
+    EXPECT_TRUE(ClearOfTheBars(*mark, LevelBase::WrongMarkReach));
+}
+
 // Whoever calls the check passes the level; a second call is absorbed.
 TEST_F(Level16Test, EveryCheckIsCorrectAndOnlyTheFirstCounts) {
     level->CheckWinCondition();

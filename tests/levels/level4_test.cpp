@@ -1,7 +1,11 @@
 #include "levels/level4.hpp"
 
+#include <string>
+#include <vector>
+
 #include "core/game_manager.hpp"
 #include "platform/ui/stepper.hpp"
+#include "platform/ui/text.hpp"
 #include "tests/support/play_scene_fixture.hpp"
 
 namespace {
@@ -81,6 +85,49 @@ TEST_F(Level4Test, CountingWhatShowsIsWrongAndMovingTheHenShowsTheFifthChick) {
     EXPECT_EQ(StateOf("Canvas/SuccessView"), platform::ViewState::Visible);
     EXPECT_EQ(Data::LevelIndex(), 5);
     EXPECT_EQ(log.Texts(platform::LogLevel::Error), std::vector<std::string>{});
+}
+
+// The chicks count off where the player is looking: once 5 passes, a number pops up by each
+// chick, one after another, and the last, "5", by the one the hen sat on, all before the
+// success card and none hidden by the correct mark at the stepper. A wrong count shows none.
+TEST_F(Level4Test, TheChicksCountOffOneToFiveOnceFivePasses) {
+    const char* const badges[] = {"One", "Two", "Three", "Four", "Five"};
+    const auto badge = [this](const char* name) {
+        return level->gameObject().Find("CountOff/" + std::string(name));
+    };
+    const auto shownNow = [&] {
+        int shown = 0;
+        for (const char* name : badges) shown += badge(name) && badge(name)->activeInHierarchy();
+        return shown;
+    };
+    Enter(4);
+    ASSERT_TRUE(Tap("Level4/Answer/AnswerButton"));
+    RunFor(1.0);
+    EXPECT_EQ(shownNow(), 0);
+
+    Enter(5);
+    ASSERT_TRUE(Tap("Level4/Answer/AnswerButton"));
+    ASSERT_TRUE(level->IsPassed());
+    std::vector<int> seen;
+    for (int frame = 0; frame < 45; ++frame) {  // 0.75 s: before the card
+        Step();
+        if (seen.empty() || seen.back() != shownNow()) seen.push_back(shownNow());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5})) << "one at a time, in order";
+    EXPECT_NE(StateOf("Canvas/SuccessView"), platform::ViewState::Visible);
+
+    const platform::GameObject* five = badge("Five");
+    const platform::GameObject* hidden = world->Find("Level4/HiddenChick");
+    ASSERT_TRUE(five && hidden);
+    EXPECT_LT((five->position() - hidden->position()).xy().Length(), 120.0f);
+    EXPECT_EQ(five->Find("Number")->GetComponent<platform::Text>()->text, "5");
+    const platform::GameObject* mark = level->gameObject().Find("CorrectMark");
+    ASSERT_NE(mark, nullptr);
+    for (const char* name : badges)
+        EXPECT_EQ(ShareHiddenBy(*mark, LevelBase::CorrectMarkScale,
+                                "Level4/CountOff/" + std::string(name)),
+                  0)
+            << name;
 }
 
 }  // namespace

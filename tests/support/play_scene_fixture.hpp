@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -168,6 +169,23 @@ class PlaySceneFixture : public WorldFixture {
              {"Canvas/TopBar/SettingsButton", "Canvas/TopBar/CoinChip/AdSlot/AdButton"})
             if (const auto r = bounds(above); r && y + half > r->y + 0.5f) return false;
         return true;
+    }
+    // The share (0 to 1) of what shows of `path` that `mark`, grown `grow` times about its
+    // middle at its full size, lies over: a mark over half of the thing it marks hides what the
+    // player tried.
+    float ShareHiddenBy(const platform::GameObject& mark, float grow, std::string_view path) const {
+        const platform::GameObject* object = world->Find(path);
+        const auto* rect = mark.GetComponent<platform::RectTransform>();
+        const auto under = object ? BoundsOf(*object) : std::nullopt;
+        if (!rect || !under || under->width <= 0 || under->height <= 0) return 0;
+        const platform::Vec2 size = rect->size() * grow;  // its own size, however far grown now
+        const platform::Rect over{mark.position().x - size.x / 2, mark.position().y - size.y / 2,
+                                  size.x, size.y};
+        const float w =
+            std::min(over.x + over.width, under->x + under->width) - std::max(over.x, under->x);
+        const float h =
+            std::min(over.y + over.height, under->y + under->height) - std::max(over.y, under->y);
+        return w > 0 && h > 0 ? w * h / (under->width * under->height) : 0;
     }
     // Wrong answers the game flow has counted on the level on screen.
     int ErrorsCounted() const {

@@ -4,7 +4,8 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, awkwardControls, frames, phonePage, playLevel, screenshot, sharedBrowser, shown, solved, tap, textShows, until,
+  DESKTOP, awkwardControls, center, frames, phonePage, playLevel, screenshot, shareCovered, sharedBrowser, shown, solved, tap, textShows,
+  until,
 } from './support/harness.mjs';
 import { LEVEL10_POSES, posed, solveRiddle } from './support/riddles.mjs';
 
@@ -19,8 +20,10 @@ test('on a phone, the alarm clock is wrong and the fifth poke wakes him', async 
   await frames(page, 40);
   await screenshot(page, 'play-level10-zh.png');
 
-  await tap(page, 'Level10/ClockSlot/Clock');
-  await shown(page, 'Level10/WrongMark');
+  const clock = await tap(page, 'Level10/ClockSlot/Clock');
+  // The mark shows beside the clock, which shakes in sight.
+  const wrong = (await shown(page, 'Level10/WrongMark')).rect;
+  assert.ok(shareCovered(wrong, clock) < 0.25, `${JSON.stringify(wrong)} over ${JSON.stringify(clock)}`);
   await posed(page, 'Asleep');
 
   const reactions = [['Snoring', '呼……噜……'], ['TurnedOver', '嗯……？'], ['Mumbling', '再睡五分钟……'],
@@ -39,6 +42,13 @@ test('on a phone, the alarm clock is wrong and the fifth poke wakes him', async 
   await screenshot(page, 'play-level10-stirring-zh.png');
   await tap(page, 'Level10/Sleeper');
   await posed(page, 'Awake');
+  // He is up, in sight: the mark grows beside him, not over him.
+  const man = (await shown(page, `${POSES}/Awake/Man`)).rect;
+  const mark = center((await shown(page, 'Level10/CorrectMark')).rect);
+  // Grown whole: 1.2 times its 380 units (the level is 1080 units wide).
+  const side = (380 * 1.2 * (await shown(page, 'Level10')).rect.w) / 1080;
+  const grown = { x: mark.x - side / 2, y: mark.y - side / 2, w: side, h: side };
+  assert.ok(shareCovered(grown, man) < 0.15, `${JSON.stringify(grown)} over ${JSON.stringify(man)}`);
   assert.match(await solved(page, 10), /第五下/);
   assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 11);
   assert.deepEqual(problems, []);

@@ -4,7 +4,8 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, awkwardControls, findOne, frames, noErrors, phonePage, playLevel, press, screenshot, sharedBrowser, shown, solved, titleShows,
+  DESKTOP, awkwardControls, findOne, frames, noErrors, phonePage, playLevel, press, screenshot, shareCovered, sharedBrowser, shown,
+  solved, titleShows,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
@@ -26,7 +27,10 @@ for (const [locale, device, title, safe, summary] of [
     await screenshot(page, `play-level16-${locale}.png`);
 
     await press(page, SAFE);
-    await shown(page, 'Level16/WrongMark');
+    // The mark shows beside the button: its words stay readable.
+    const mark = (await shown(page, 'Level16/WrongMark')).rect;
+    assert.equal(shareCovered(mark, (await shown(page, `${SAFE}/Label`)).rect), 0, JSON.stringify(mark));
+    await screenshot(page, `play-level16-safe-${locale}.png`);
     await press(page, RED);
     await press(page, RED);
     assert.match(await solved(page, 16), summary);

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
   DESKTOP, awkwardControls, center, drag, findOne, frames, mouseDrag, noErrors, phonePage, playLevel, press, screenshot,
-  sharedBrowser, shown, solved, titleShows, until,
+  shareCovered, sharedBrowser, shown, solved, titleShows, until,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
@@ -53,6 +53,25 @@ test('level 4: four chicks in sight, the fifth under the hen', async () => {
 
   await setStepper(page, 5);
   await press(page, 'Level4/Answer/AnswerButton');
+  // The chicks count off where the player looks, "5" by the one the hen sat on, clear of the
+  // correct mark at the stepper.
+  const seen = await until(page, () => {
+    const one = (q) => game.find(q).filter((o) => o.active && o.rect)[0];
+    const badges = ['One', 'Two', 'Three', 'Four', 'Five'].map((n) => one(`Level4/CountOff/${n}`));
+    const [level, chick, mark, number] = ['Level4', 'Level4/HiddenChick', 'Level4/CorrectMark', 'Level4/CountOff/Five/Number']
+      .map(one);
+    return badges.every(Boolean) && chick && mark &&
+      { level: level.rect, badges: badges.map((b) => b.rect), chick: chick.rect, mark: mark.rect, five: number.text };
+  }, null, undefined, { what: 'the five numbers by the chicks, with the correct mark' });
+  await screenshot(page, 'play-level4-count-off.png');
+  assert.equal(seen.five, '5');
+  const fifth = center(seen.badges[4]);
+  assert.ok(Math.hypot(fifth.x - center(seen.chick).x, fifth.y - center(seen.chick).y) < seen.chick.w,
+    `the 5 by the chick: ${JSON.stringify(seen)}`);
+  // The mark grown whole: 1.2 times its 380 units (the level is 1080 units wide) about its middle.
+  const side = (380 * 1.2 * seen.level.w) / 1080;
+  const grown = { x: center(seen.mark).x - side / 2, y: center(seen.mark).y - side / 2, w: side, h: side };
+  for (const badge of seen.badges) assert.equal(shareCovered(grown, badge), 0, JSON.stringify({ badge, grown }));
   assert.match(await solved(page, 4), /the fifth chick/);
   assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 5);
   await noErrors(page, problems);

@@ -181,6 +181,14 @@ export const findOne = (page, query, timeout = WAIT_MS) => until(page, (q) => {
 
 export const center = (rect) => ({ x: rect.x + rect.w / 2, y: rect.y + rect.h / 2 });
 
+// The share (0 to 1) of the rectangle `under` that the rectangle `over` lies on (CSS px): how
+// much of what a player tried a mark hides.
+export function shareCovered(over, under) {
+  const w = Math.min(over.x + over.w, under.x + under.w) - Math.max(over.x, under.x);
+  const h = Math.min(over.y + over.h, under.y + under.h) - Math.max(over.y, under.y);
+  return w > 0 && h > 0 ? (w * h) / (under.w * under.h) : 0;
+}
+
 // Touch points through the DevTools protocol, as a touchscreen sends them. `points` lists
 // only the fingers that change, each {id, x, y} in CSS pixels.
 export async function touch(cdp, type, points) {
