@@ -60,6 +60,7 @@
 #include "levels/stand_in.hpp"
 #include "levels/target_item.hpp"
 #include "levels/tip_back_nudge.hpp"
+#include "levels/title_tug.hpp"
 #include "levels/when_passed.hpp"
 #include "platform/data/registry.hpp"
 #include "platform/touch/dial.hpp"
@@ -312,6 +313,13 @@ void RegisterLevelComponents() {
         .Field("objects", &ShowInTurn::objects)
         .Field("interval", &ShowInTurn::interval)
         .Method("Play", &ShowInTurn::Play);
+    Registry::Component<TitleTug>("TitleTug")
+        .Base<platform::TouchTarget>()
+        .Field("give", &TitleTug::give)
+        .Field("reach", &TitleTug::reach)
+        .Field("distance", &TitleTug::distance)
+        .Field("springSeconds", &TitleTug::springSeconds)
+        .Field("onTugged", &TitleTug::onTugged);
     Registry::Component<StandIn>("StandIn").Field("realOnes", &StandIn::realOnes);
     Registry::Component<TargetItem>("TargetItem").Field("IsOccupied", &TargetItem::isOccupied);
 }

@@ -8,6 +8,7 @@
 #include "core/game_manager.hpp"
 #include "levels/drag_item.hpp"
 #include "platform/touch/pinch_scale.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "tests/support/play_scene_fixture.hpp"
 
 namespace {
@@ -129,6 +130,59 @@ TEST_F(Level2Test, AGiftDraggedOntoTheWolfGlidesBackAsAWrongTry) {
         RunFor(1.0);
     }
     EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{});
+}
+
+// Hint 1 asks what makes him the BIG bad wolf, and a player grabs that word in the title:
+// the title gives a little, held back, and springs home when let go, with a wrong mark for
+// the try. A tap on the title moves nothing and counts nothing; the wolf is untouched.
+TEST_F(Level2Test, DraggingAWordOutOfTheTitleTugsItAndSpringsBackWithAWrongMark) {
+    GameObject* title = world->Find("Canvas/PlayView/TitleBar/TitleText");
+    ASSERT_NE(title, nullptr);
+    const auto* text = title->GetComponent<platform::RectTransform>();
+    const Vec3 home = title->position();
+    const auto titleCentre = CentreOf("Canvas/PlayView/TitleBar");
+    ASSERT_TRUE(titleCentre);
+    const Vec2 word = *titleCentre + Vec2{-150, 0};
+
+    Finger(PointerPhase::Down, word);
+    Finger(PointerPhase::Up, word);
+    RunFor(0.5);
+    EXPECT_EQ(ErrorsCounted(), 0) << "a tap is no tug";
+    EXPECT_EQ(title->position(), home);
+
+    const Vec2 pulledTo = word + Vec2{0, -400};
+    Finger(PointerPhase::Down, word);
+    for (int i = 1; i <= 12; ++i)
+        Finger(PointerPhase::Move, word + (pulledTo - word) * (i / 12.0f));
+    const float pulled = (title->position() - home).Length();
+    EXPECT_GT(pulled, 20) << "the title gives a little";
+    EXPECT_LT(pulled, 200) << "but stays stuck";
+    EXPECT_LT(title->position().y, home.y) << "towards the finger";
+    EXPECT_EQ(ErrorsCounted(), 0) << "no verdict while held";
+    Finger(PointerPhase::Up, pulledTo);
+    EXPECT_TRUE(Shows("WrongMark"));
+    EXPECT_EQ(ErrorsCounted(), 1);
+    RunFor(1.0);
+    EXPECT_NEAR((title->position() - home).Length(), 0, 0.5f) << "sprung home";
+    EXPECT_EQ(text->animationOffset(), (Vec2{0, 0}));
+    EXPECT_EQ(Wolf()->localScale(), (Vec3{1, 1, 1}));
+    EXPECT_FALSE(LevelOnScreen<Level2>()->IsPassed());
+}
+
+// Leaving the level while the title is held puts it back for the next riddle.
+TEST_F(Level2Test, TheTitleIsBackInPlaceWhenTheLevelGoesWhileItIsHeld) {
+    GameObject* title = world->Find("Canvas/PlayView/TitleBar/TitleText");
+    ASSERT_NE(title, nullptr);
+    const Vec3 home = title->position();
+    const Vec2 word = *CentreOf("Canvas/PlayView/TitleBar");
+    Finger(PointerPhase::Down, word);
+    for (int i = 1; i <= 6; ++i) Finger(PointerPhase::Move, word + Vec2{0, -40.0f * i});
+    ASSERT_GT((title->position() - home).Length(), 20);
+    Data::SetLevelUnlock(3, true);
+    LevelManager::Instance()->LoadLevel(3);  // as the level select or a skip would
+    RunFor(1.0);
+    ASSERT_EQ(LevelOnScreen<Level2>(), nullptr) << "the level has gone";
+    EXPECT_NEAR((title->position() - home).Length(), 0, 0.5f);
 }
 
 }  // namespace

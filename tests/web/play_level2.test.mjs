@@ -4,8 +4,8 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, arrivesAt, assertNoErrors, awkwardControls, center, drag, findOne, frames, gone, phonePage, playLevel, screenshot, settled, sharedBrowser,
-  shown, solved, tap, titleShows,
+  DESKTOP, arrivesAt, assertNoErrors, awkwardControls, center, drag, findOne, frames, gone, moveFingers, phonePage, playLevel, screenshot,
+  settled, sharedBrowser, shown, solved, tap, titleShows, touch, until,
 } from './support/harness.mjs';
 import { solveRiddle } from './support/riddles.mjs';
 
@@ -36,6 +36,23 @@ for (const [locale, title, summary] of [
     await drag(cdp, center(candy), center(wolf.rect));
     await shown(page, 'Level2/WrongMark');
     await arrivesAt(page, 'Level2/Candy', center(candy), 3);  // back home
+
+    // Hint 1 asks what makes him the BIG bad wolf: that word dragged out of the title. The
+    // title gives a little and springs back home, wrong.
+    await gone(page, 'Level2/WrongMark');
+    const titleRect = await settled(page, 'TitleBar/TitleText');
+    const word = { x: titleRect.x + titleRect.w * 0.3, y: center(titleRect).y };
+    const down = { x: word.x, y: word.y + 200 };
+    await touch(cdp, 'touchStart', [{ id: 1, ...word }]);
+    await moveFingers(cdp, [1], [word], [down], 12);
+    const pulled = await until(page, (y) => game.find('TitleBar/TitleText')[0].rect.y > y + 8 && game.find('TitleBar/TitleText')[0].rect,
+      titleRect.y, undefined, { what: 'the title pulled down a little', state: () => game.find('TitleBar/TitleText')[0].rect });
+    assert.ok(pulled.y < titleRect.y + 60, `the title gives only a little: ${JSON.stringify(pulled)} from ${JSON.stringify(titleRect)}`);
+    await frames(page, 2);
+    await screenshot(page, `play-level2-title-tug-${locale}.png`);
+    await touch(cdp, 'touchEnd', [{ id: 1, ...down }]);
+    await shown(page, 'Level2/WrongMark');
+    await arrivesAt(page, 'TitleBar/TitleText', center(titleRect), 1);
 
     // Two fingers on the wolf, pinched together.
     await solveRiddle[2]({ page, cdp });
