@@ -58,6 +58,7 @@
 #include "levels/skip_button_tease.hpp"
 #include "levels/sprite_cycle.hpp"
 #include "levels/stand_in.hpp"
+#include "levels/tap_run_cue.hpp"
 #include "levels/target_item.hpp"
 #include "levels/tip_back_nudge.hpp"
 #include "levels/title_tug.hpp"
@@ -313,6 +314,12 @@ void RegisterLevelComponents() {
         .Field("objects", &ShowInTurn::objects)
         .Field("interval", &ShowInTurn::interval)
         .Method("Play", &ShowInTurn::Play);
+    Registry::Component<TapRunCue>("TapRunCue")
+        .Field("wanted", &TapRunCue::wanted)
+        .Field("bubble", &TapRunCue::bubble)
+        .Field("bubbleSeconds", &TapRunCue::bubbleSeconds)
+        .Field("onMissed", &TapRunCue::onMissed)
+        .Method("Count", &TapRunCue::Count);
     Registry::Component<TitleTug>("TitleTug")
         .Base<platform::TouchTarget>()
         .Field("give", &TitleTug::give)

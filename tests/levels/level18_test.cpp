@@ -87,6 +87,33 @@ TEST_F(Level18Test, ATapOpensTheDoorACrackAndShutsItAgain) {
     EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{});
 }
 
+// A run that is not a double tap says "not quite" in words: a bubble over the car says the
+// door shut again, for a moment, with no wrong answer counted (a knock is a fair try). The
+// double tap that opens the car ends that: later knocks on the open car say nothing.
+TEST_F(Level18Test, AKnockThatIsNotADoubleTapSaysTheDoorShutAgain) {
+    const auto bubbleShows = [this] {
+        const platform::GameObject* bubble = level->gameObject().Find("KnockBubble");
+        return bubble && bubble->activeInHierarchy();
+    };
+    EXPECT_FALSE(bubbleShows());
+    for (const int taps : {1, 3}) {
+        SCOPED_TRACE(taps);
+        TapTheCar(taps);
+        RunFor(0.5);  // the run ends after the tap window
+        EXPECT_TRUE(bubbleShows());
+        EXPECT_EQ(ErrorsCounted(), 0);
+        RunFor(2.0);
+        EXPECT_FALSE(bubbleShows()) << "it goes by itself";
+    }
+    TapTheCar(2);
+    RunFor(0.5);
+    EXPECT_TRUE(CarIsOpen());
+    EXPECT_FALSE(bubbleShows());
+    TapTheCar(1);
+    RunFor(0.5);
+    EXPECT_FALSE(bubbleShows()) << "the door is open now";
+}
+
 // The obvious try, the elephant dragged onto the shut car: the drop query is off, so no drop
 // is reported; the elephant glides home with a wrong mark. Opened, the car takes it.
 TEST_F(Level18Test, BeforeTheCarOpensADropOnItIsNotReportedAndIsWrong) {

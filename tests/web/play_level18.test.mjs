@@ -6,8 +6,8 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, arrivesAt, awkwardControls, center, doubleTap, drag, frames, mouseDrag, noErrors, phonePage, playLevel, press,
-  screenshot, settled, sharedBrowser, shown, solved, titleShows, until,
+  DESKTOP, arrivesAt, awkwardControls, center, doubleTap, drag, findOne, frames, gone, mouseDrag, noErrors, phonePage, playLevel,
+  press, screenshot, settled, shareCovered, sharedBrowser, shown, solved, titleShows, until,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
@@ -17,9 +17,9 @@ const CAR = 'Level18/Car';
 // Waits for the run of `taps` taps on the car to have ended.
 const runEnded = (page, taps) => until(page, (line) => game.log().some((l) => l.text === line), `已经点击： ${taps}`);
 
-for (const [locale, device, title, summary] of [
-  ['zh-CN', undefined, '把大象装进汽车里', /打开车门/],
-  ['en', DESKTOP, 'Put the elephant in the car', /Open the door/],
+for (const [locale, device, title, summary, knock] of [
+  ['zh-CN', undefined, '把大象装进汽车里', /打开车门/, '咔哒……又关上了！'],
+  ['en', DESKTOP, 'Put the elephant in the car', /Open the door/, 'Click… it shut again!'],
 ]) {
   test(`level 18 (${locale}${device ? ', desktop' : ''}): the shut car is wrong; a double tap opens it`, async () => {
     const { context, page, cdp, problems } = await phonePage(shared.browser, { locale, device });
@@ -43,7 +43,13 @@ for (const [locale, device, title, summary] of [
     await frames(page, 3);
     await screenshot(page, `play-level18-${locale}-ajar.png`);
     await runEnded(page, 1);
-    await frames(page, 40);
+    // And it says so: the door shut again.
+    const bubble = await shown(page, 'Level18/KnockBubble');
+    assert.equal((await findOne(page, 'Level18/KnockBubble/Text')).text, knock);
+    assert.equal(shareCovered(bubble.rect, car), 0, 'the bubble leaves the car in sight');
+    await frames(page, 3);
+    await screenshot(page, `play-level18-${locale}-knock.png`);
+    await gone(page, 'Level18/KnockBubble');
 
     // A double tap (or double click) on the car opens its door.
     await doubleTap(page, cdp, center(car));
