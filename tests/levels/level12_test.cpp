@@ -2,6 +2,8 @@
 // showing. The stepper takes the number of legs and the answer button checks it.
 #include "levels/level12.hpp"
 
+#include <algorithm>
+
 #include "core/game_manager.hpp"
 #include "platform/ui/stepper.hpp"
 #include "platform/ui/view.hpp"
@@ -17,6 +19,33 @@ using Level12Test = StepperLevelFixture<Level12, 12>;
 TEST_F(Level12Test, TwelveAndFifteenAreWrongAndSixteenPassesAtTheStepper) {
     AnswerWrong({12, 15});
     AnswerRight(16);
+}
+
+// The tail behind the sofa is the clue and looks it: a tap makes it twitch and the shy cat it
+// belongs to pops its head up over the sofa and ducks back. A clue is no answer: no mark, no
+// error.
+TEST_F(Level12Test, ATapOnTheTailMakesTheHiddenCatPeekOverTheSofa) {
+    GameObject* peek = world->Find("Level12/Peek");
+    ASSERT_NE(peek, nullptr);
+    const float rest = peek->position().y;
+    const GameObject* sofa = world->Find("Level12/Sofa");
+    ASSERT_NE(sofa, nullptr);
+    // The sofa's back starts 90 of its picture's 340 units down from the picture's top.
+    const platform::Rect sofaBounds = *BoundsOf(*sofa);
+    const float backTop = sofaBounds.y + sofaBounds.height * (1 - 90.0f / 340);
+    const float headHeight = BoundsOf(*peek)->height;
+    EXPECT_LT(rest + headHeight / 2, backTop) << "hidden at rest";
+
+    ASSERT_TRUE(Tap("Level12/Tail"));
+    float highest = rest;
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        highest = std::max(highest, peek->position().y);
+    }
+    EXPECT_GT(highest, backTop) << "its head showed over the back";
+    EXPECT_NEAR(peek->position().y, rest, 0.5f) << "and ducked back";
+    EXPECT_EQ(MarksOnLevel("WrongMark") + MarksOnLevel("CorrectMark"), 0);
+    EXPECT_EQ(ErrorsCounted(), 0);
 }
 
 }  // namespace
