@@ -6,9 +6,11 @@
 
 #include "core/game_manager.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/stepper.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/theme.hpp"
+#include "platform/ui/ui_animation.hpp"
 #include "platform/ui/view.hpp"
 #include "tests/support/stepper_level_fixture.hpp"
 
@@ -56,6 +58,35 @@ TEST_F(Level3Test, WithoutAStepperTheCheckDoesNothing) {
     level->CheckWinCondition();
     EXPECT_FALSE(level->IsPassed());
     EXPECT_EQ(MarksOnLevel("WrongMark"), 0);
+}
+
+// Balancing on one leg is hard: the flamingo wobbles at a tap and at every check. The right
+// count brings its tucked leg down at last, and it hops, before the success card.
+TEST_F(Level3Test, TheFlamingoWobblesAtEachCheckAndPutsItsOtherLegDownWhenTwoPasses) {
+    const auto* wobble =
+        world->Find("Level3/FlamingoSlot/Wobble")->GetComponent<platform::UiAnimation>();
+    const auto* picture =
+        world->Find("Level3/FlamingoSlot/Wobble/Flamingo")->GetComponent<platform::Image>();
+    ASSERT_TRUE(wobble && picture);
+    const std::string oneLeg = picture->sprite;
+
+    ASSERT_TRUE(Tap("Level3/FlamingoSlot/Wobble/Flamingo"));
+    EXPECT_TRUE(wobble->IsPlaying());
+    EXPECT_EQ(ErrorsCounted(), 0) << "a tap is no answer";
+    RunFor(1.0);
+    SetStepper(1);
+    ASSERT_TRUE(Tap("Level3/AnswerSlot/AnswerButton"));
+    EXPECT_TRUE(wobble->IsPlaying());
+    EXPECT_EQ(picture->sprite, oneLeg);
+    RunFor(1.0);
+
+    SetStepper(2);
+    ASSERT_TRUE(Tap("Level3/AnswerSlot/AnswerButton"));
+    Step();
+    EXPECT_EQ(picture->sprite, "Images/level3_flamingo_two_legs.svg");
+    EXPECT_TRUE(
+        world->Find("Level3/FlamingoSlot")->GetComponent<platform::UiAnimation>()->IsPlaying());
+    EXPECT_NE(StateOf("Canvas/SuccessView"), platform::ViewState::Visible);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/game_manager.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/ui_animation.hpp"
 #include "platform/ui/view.hpp"
 #include "tests/support/play_scene_fixture.hpp"
 
@@ -119,6 +120,36 @@ TEST_F(Level6Test, WithoutALocalizationServiceNoTitleShows) {
     level->SwitchTitle();
     EXPECT_FALSE(level->titleEN->activeSelf());
     EXPECT_FALSE(level->titleCN->activeSelf());
+}
+
+// Each wrong answer gets its own word from the weight that was picked, while the scale
+// jiggles and stays level: cotton says it is a kilo too, iron that it only looks heavy. One
+// says its piece at a time, and the words go by themselves.
+TEST_F(Level6Test, EachWrongAnswerGetsAWordFromTheWeightPicked) {
+    ASSERT_NE(Open("zh"), nullptr);
+    const char* const cotton = "Canvas/PlayView/LevelArea/Level/Level6/CottonSays";
+    const char* const iron = "Canvas/PlayView/LevelArea/Level/Level6/IronSays";
+    EXPECT_FALSE(Shows(cotton));
+    EXPECT_FALSE(Shows(iron));
+    const auto* shake = world->Find("Level6/Scale")->GetComponent<platform::UiAnimation>();
+    ASSERT_NE(shake, nullptr);
+
+    ASSERT_TRUE(Tap("Level6/Answers/Cotton"));
+    RunFor(0.3);
+    EXPECT_TRUE(Shows(cotton));
+    EXPECT_FALSE(Shows(iron));
+    EXPECT_TRUE(shake->IsPlaying());
+    EXPECT_EQ(ObjectAt(std::string(cotton) + "/Text")->GetComponent<platform::Text>()->text,
+              "棉花：别小看我，\n我也是整整一公斤！");
+
+    ASSERT_TRUE(Tap("Level6/Answers/Iron"));
+    RunFor(0.3);
+    EXPECT_FALSE(Shows(cotton));
+    EXPECT_TRUE(Shows(iron));
+    EXPECT_EQ(ErrorsCounted(), 2);
+    RunFor(3.0);
+    EXPECT_FALSE(Shows(iron)) << "gone by itself";
+    EXPECT_FALSE(shake->IsPlaying());
 }
 
 }  // namespace

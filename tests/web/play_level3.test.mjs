@@ -38,10 +38,15 @@ test('on a phone, one leg is wrong and two legs are right', async () => {
   assert.ok(Math.abs(center(wrong.rect).y - center(number.rect).y) < 4, 'the wrong mark is at the stepper');
   assert.equal((await page.evaluate(() => game.find('SuccessView/Card/NextButton')))[0]?.active ?? false, false);
 
-  // The tucked-up leg counts too.
+  // The tucked-up leg counts too: the flamingo puts it down at last.
   await tap(page, `${STEPPER}/Plus`);
   await showsValue(page, '2');
+  const standing = (await shown(page, 'Level3/FlamingoSlot')).rect;
   await tap(page, ANSWER);
+  // And hops for joy.
+  await until(page, (y) => game.find('Level3/FlamingoSlot')[0].rect.y < y - 5, standing.y, undefined,
+    { what: 'the flamingo off the ground', state: () => game.find('Level3/FlamingoSlot')[0].rect });
+  await screenshot(page, 'play-level3-two-legs-zh.png');
   assert.match(await solved(page, 3), /2 条腿/);
   assert.equal(await page.evaluate(() => game.prefs().LevelIndex), 4);
   assert.deepEqual(problems, []);

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, awkwardControls, center, findOne, frames, phonePage, playLevel, press, screenshot, sharedBrowser, shown, solved, tap,
+  DESKTOP, awkwardControls, center, findOne, frames, phonePage, playLevel, press, screenshot, sharedBrowser, shown, solved, tap, textShows,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
@@ -26,6 +26,11 @@ test('on a phone, iron is wrong and the same weight is right', async () => {
   const iron = await tap(page, 'Level6/Answers/Iron');
   const wrong = await shown(page, 'Level6/WrongMark');
   assert.ok(Math.abs(center(wrong.rect).x - center(iron).x) < 12, 'the wrong mark is on the iron button');
+  // The iron has its say, below the answers, the scale still level above.
+  await textShows(page, 'Level6/IronSays/Text', '铁：我只是看起来重，\n天平可是平的！');
+  await shown(page, 'Level6/IronSays');
+  await frames(page, 20);
+  await screenshot(page, 'play-level6-iron-says-zh.png');
   assert.equal((await page.evaluate(() => game.find('SuccessView/Card/NextButton')))[0]?.active ?? false, false);
 
   await tap(page, 'Level6/Answers/Same');
@@ -44,6 +49,8 @@ test('on a desktop, in English, the mouse answers', async () => {
   await screenshot(page, 'play-level6-en-desktop.png');
   await press(page, 'Level6/Answers/Cotton');
   await shown(page, 'Level6/WrongMark');
+  await shown(page, 'Level6/CottonSays');
+  await textShows(page, 'Level6/CottonSays/Text', 'Cotton: "Fluffy, yes. Light, no.\nI\'m a whole kilo too!"');
   await press(page, 'Level6/Answers/Same');
   assert.match(await solved(page, 6), /A kilo is a kilo/);
   assert.deepEqual(problems, []);
