@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
   DESKTOP, awkwardControls, frames, noErrors, phonePage, playLevel, press, screenshot, setStepper, sharedBrowser, shown, solved, titleShows,
+  until,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
@@ -27,6 +28,20 @@ for (const [locale, device, title, summary] of [
     await setStepper(page, STEPPER, 12);
     await press(page, ANSWER);
     await shown(page, 'Level12/WrongMark');
+
+    // The tail behind the sofa, poked: the shy cat it belongs to pops its head up over the
+    // sofa's back (a quarter of the way down the sofa's picture) and ducks away again.
+    assert.deepEqual(await awkwardControls(page, ['Level12/Tail']), []);
+    const sofa = (await shown(page, 'Level12/Sofa')).rect;
+    const back = sofa.y + (sofa.h * 90) / 340;
+    const hidden = (await shown(page, 'Level12/Peek')).rect;
+    assert.ok(hidden.y + hidden.h / 2 > back, `the cat hides at first: ${JSON.stringify(hidden)}, back at ${back}`);
+    await press(page, 'Level12/Tail');
+    await until(page, (y) => game.find('Level12/Peek')[0].rect.y + game.find('Level12/Peek')[0].rect.h / 2 < y, back, undefined,
+      { what: 'the cat peeking over the sofa', state: () => game.find('Level12/Peek')[0].rect });
+    await screenshot(page, `play-level12-peek-${locale}.png`);
+    await until(page, (y) => Math.abs(game.find('Level12/Peek')[0].rect.y - y) < 1, hidden.y, undefined,
+      { what: 'the cat back behind the sofa', state: () => game.find('Level12/Peek')[0].rect });
     await setStepper(page, STEPPER, 16);
     await press(page, ANSWER);
     assert.match(await solved(page, 12), summary);
