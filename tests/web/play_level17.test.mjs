@@ -13,7 +13,7 @@ const ANSWER = 'Level17/AnswerSlot/AnswerButton';
 
 for (const [locale, device, title, summary] of [
   ['zh-CN', undefined, '5根蜡烛吹灭了2根，\n蛋糕上还有几根蜡烛？', /还是5根/],
-  ['en', DESKTOP, '5 candles, 2 blown out.\nHow many candles are on the cake?', /Still five/],
+  ['en', DESKTOP, '5 candles, 2 blown out.\nHow many are on the cake?', /Still five/],
 ]) {
   test(`level 17 (${locale}${device ? ', desktop' : ''}): 3 is wrong, the 5 candles still on the cake are right`, async () => {
     const { context, page, problems } = await phonePage(shared.browser, { locale, device });
