@@ -62,6 +62,27 @@ TEST_F(Level19Test, TheMoonShowsAtOnceAndTheFlowerOpensASecondLater) {
     EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{});
 }
 
+// The open bloom stands clear above the correct mark on the flower's stem, even once the mark
+// has grown to its full size: the player sees the flower they made bloom.
+TEST_F(Level19Test, TheOpenBloomShowsAboveTheCorrectMark) {
+    DragTheSunTo("Level19/Hills");
+    RunFor(Level19::PassDelay + LevelBase::CorrectMarkSeconds - 0.05);
+    const platform::GameObject* mark = world->Find("Level19/CorrectMark");
+    ASSERT_NE(mark, nullptr);
+    const platform::Rect covered = *BoundsOf(*mark);
+    const auto* flower = level->flower->GetComponent<platform::RectTransform>();
+    const platform::Rect picture = flower->WorldRect();
+    // The bloom of the open picture: a disc of petals round its heart, about a third of the
+    // way down the picture and as wide as the picture.
+    const platform::Vec2 heart{picture.x + picture.width / 2,
+                               picture.y + picture.height * (1 - 120.0f / 380)};
+    const float petals = picture.width * 118 / 260;
+    EXPECT_GE(heart.y, covered.y + covered.height) << "the heart of the flower is above the mark";
+    EXPECT_GT(picture.y + picture.height, covered.y + covered.height + petals / 2)
+        << "so is most of the bloom";
+    EXPECT_TRUE(picture.Contains({mark->position().x, mark->position().y})) << "the mark is on it";
+}
+
 // Another drop on the hills runs the reveal again; only the first pass has an effect.
 TEST_F(Level19Test, ADropAgainRevealsAgainButPassesOnce) {
     DragTheSunTo("Level19/Hills");
