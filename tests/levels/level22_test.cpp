@@ -4,6 +4,7 @@
 
 #include "core/data.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/ui_animation.hpp"
 #include "platform/ui/view.hpp"
 #include "tests/support/shake_countdown_fixture.hpp"
 
@@ -172,6 +173,22 @@ TEST_F(Level22Test, AMissedCountdownPutsAPlusOnThePhoneAndADragOnItIsWrong) {
     Finger(platform::PointerPhase::Up, *phone + platform::Vec2(0, 240));
     EXPECT_EQ(MarksOnLevel("WrongMark"), before + 1);
     EXPECT_FALSE(level->isDouble) << "a drag is no tap";
+}
+
+// The clock and the counter look like things to press: they bounce under a finger, and that
+// is all (no wrong mark, the clock does not start).
+TEST_F(Level22Test, TheClockAndTheCounterOnlyBounce) {
+    for (const char* part : {"Timer", "Counter"}) {
+        SCOPED_TRACE(part);
+        const auto* bounce = world->Find(Path(part))->GetComponent<platform::UiAnimation>();
+        ASSERT_NE(bounce, nullptr);
+        ASSERT_TRUE(Tap(Path(part)));
+        EXPECT_TRUE(bounce->IsPlaying());
+        RunFor(1.0);
+    }
+    EXPECT_EQ(MarksOnLevel("WrongMark"), 0);
+    EXPECT_FALSE(level->isStart);
+    EXPECT_EQ(TextOf("Timer/Time"), "00:10");
 }
 
 }  // namespace
