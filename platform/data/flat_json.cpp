@@ -308,9 +308,10 @@ std::optional<FlatJsonObject> ReadFlatJson(std::string_view text) {
 }
 
 std::string WriteFlatJson(FlatJsonObject object) {
-    std::stable_sort(
-        object.begin(), object.end(),
-        [](const FlatJsonMember& a, const FlatJsonMember& b) { return a.key < b.key; });
+    // A few members: insertion keeps it small and keeps equal keys in their order.
+    for (std::size_t i = 1; i < object.size(); ++i)
+        for (std::size_t j = i; j > 0 && object[j].key < object[j - 1].key; --j)
+            std::swap(object[j], object[j - 1]);
     std::string out = "{";
     for (const FlatJsonMember& member : object) {
         if (out.size() > 1) out += ',';
