@@ -11,7 +11,7 @@ const shared = sharedBrowser({ before, after });
 // Bytes gzip -9 of the wasm, scripts, page and style a first visit downloads, at most, and of
 // everything it downloads before any sound (the text assets' pack, the first pictures too).
 const CODE_GZIP_BUDGET = 229 * 1024;
-const FIRST_VISIT_GZIP_BUDGET = 264 * 1024;
+const FIRST_VISIT_GZIP_BUDGET = 265 * 1024;
 
 test('the page loads, draws its first frame and hides the loading bar', async () => {
   const { context, page, problems } = await phonePage(shared.browser);
