@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-tools/ensure_packages.sh emscripten cmake ninja-build nlohmann-json3-dev nodejs binutils python3 esbuild librsvg2-bin
+tools/ensure_packages.sh emscripten cmake ninja-build g++ nlohmann-json3-dev nodejs binutils python3 esbuild librsvg2-bin
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 build_dir=${WEB_PROFILE_DIR:-build/web-profile}
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
