@@ -49,6 +49,10 @@ struct DrawCommand {
     // too. Everything else is clipped to the reference area, so objects waiting off the
     // area stay hidden.
     bool overBars = false;
+    // Text: texts of one list with the same non-zero group share one font size, the
+    // smallest that any of them shrinks to (labels meant to read alike, like a panel's
+    // hints). Up to 255.
+    std::uint8_t sizeGroup = 0;
 
     bool operator==(const DrawCommand&) const = default;
 };

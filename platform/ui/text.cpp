@@ -1,5 +1,8 @@
 #include "platform/ui/text.hpp"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace platform {
 
 void Text::Draw(DrawList& list) {
@@ -19,6 +22,7 @@ void Text::Draw(DrawList& list) {
     command.wrap = wrap;
     command.shrinkToFit = shrinkToFit;
     command.bold = bold;
+    command.sizeGroup = static_cast<std::uint8_t>(std::clamp(sizeGroup, 0, 255));
     list.commands.push_back(std::move(command));
 }
 

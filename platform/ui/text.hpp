@@ -26,6 +26,9 @@ class Text : public Graphic {
     bool wrap = true;                         // break lines at the box width
     bool shrinkToFit = true;                  // shrink the font until the text fits
     bool bold = false;
+    // Labels with the same non-zero group, shown at once, share one font size: the smallest
+    // any of them needs to fit (1 to 255; 0 shrinks alone).
+    int sizeGroup = 0;
 
     const std::string& GetText() const { return text; }
     void SetText(std::string value) { text = std::move(value); }

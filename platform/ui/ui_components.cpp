@@ -94,6 +94,7 @@ void RegisterUiComponents() {
         .Field("wrap", &Text::wrap)
         .Field("shrinkToFit", &Text::shrinkToFit)
         .Field("bold", &Text::bold)
+        .Field("sizeGroup", &Text::sizeGroup)
         .Method("SetText", &Text::SetText);
     Registry::Component<ToggleSwitch>("ToggleSwitch")
         .Base<Graphic>()

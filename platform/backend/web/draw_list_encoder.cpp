@@ -7,8 +7,8 @@ void DrawListEncoder::Encode(const DrawList& list) {
     strings_.clear();
     records_.reserve(list.commands.size() * FloatsPerCommand);
     for (const DrawCommand& c : list.commands) {
-        const float flags =
-            (c.wrap ? 1 : 0) + (c.shrinkToFit ? 2 : 0) + (c.bold ? 4 : 0) + (c.overBars ? 8 : 0);
+        const float flags = (c.wrap ? 1 : 0) + (c.shrinkToFit ? 2 : 0) + (c.bold ? 4 : 0) +
+                            (c.overBars ? 8 : 0) + static_cast<float>(c.sizeGroup) * 16;
         const float offset = static_cast<float>(strings_.size());
         strings_ += c.source;
         const float record[FloatsPerCommand] = {

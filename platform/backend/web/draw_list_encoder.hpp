@@ -14,7 +14,8 @@ namespace platform::web {
 //   0 kind (DrawKind)      1..6 transform a b c d e f   7 width   8 height
 //   9..12 colour rgba      13 corner radius             14..17 stroke rgba
 //   18 stroke width        19 font size                 20 align (TextAlign)
-//   21 flags (1 wrap, 2 shrink to fit, 4 bold)          22 source offset, 23 source bytes
+//   21 flags (1 wrap, 2 shrink to fit, 4 bold, 8 over the bars; the text's size group
+//      times 16 above them)                            22 source offset, 23 source bytes
 //
 // Offsets are bytes into the table; floats hold them exactly up to 16 MiB.
 class DrawListEncoder {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "platform/backend/headless/headless_backend.hpp"
 #include "platform/engine/world.hpp"
@@ -108,7 +109,15 @@ TEST_F(GraphicTest, TextDrawsWithItsSettings) {
     EXPECT_FALSE(c->wrap);
     EXPECT_TRUE(c->shrinkToFit) << "fits its box by default";
     EXPECT_EQ(c->color, platform::theme::Ink);
+    EXPECT_EQ(c->sizeGroup, 0) << "shrinks alone by default";
     EXPECT_EQ(label->ShownText(), "谜题 Riddle");
+    // A size group goes to the renderer as it is, within what a command holds.
+    const std::pair<int, int> groups[] = {{3, 3}, {255, 255}, {300, 255}, {-2, 0}};
+    for (const auto& [group, drawn] : groups) {
+        label->sizeGroup = group;
+        Step();
+        EXPECT_EQ(Command(600, 120)->sizeGroup, drawn) << group;
+    }
 }
 
 TEST_F(GraphicTest, GroupAlphaMultipliesDownTheTree) {

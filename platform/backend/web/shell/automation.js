@@ -10,6 +10,9 @@
 //                       text}: active when it is shown (it and all its parents active, and no
 //                       view above it hidden), rect in CSS pixels of the page or
 //                       null for an object that has none, text the shown text or null
+//   game.textLayouts(text)
+//                       every text of the last draw list reading `text`, as the renderer
+//                       lays it out: {size, lines, width, boxWidth, boxHeight} in CSS pixels
 //   game.log()          the log lines so far, each {level: 'info'|'warning'|'error', text}
 //   game.prefs()        the preference store as an object (integers as numbers)
 //   game.audio()        the sound: {state of the AudioContext, unlocked, oneShots started,
@@ -28,6 +31,9 @@
 // Tests find things with it and then touch, click and tilt where a player would; nothing here
 // plays the game or changes it.
 import { offscreenCanvas } from './renderer.js';
+
+// Where a text sits in the draw list's records (platform/backend/web/draw_list_encoder.hpp).
+const TEXT_RECORD = { floats: 24, kind: 3 };
 
 export function installAutomation({ module, readString, withString, canvas, log, audio, renderer }) {
   const state = { ready: false, firstFrameMs: null, frames: 0 };
@@ -55,6 +61,27 @@ export function installAutomation({ module, readString, withString, canvas, log,
         const r = item.rect;
         if (!r) continue;
         item.rect = { x: box.left + r.x * sx, y: box.top + r.y * sy, w: r.w * sx, h: r.h * sy };
+      }
+      return found;
+    },
+    // Every text of the last draw list whose words are `text`, laid out as the renderer lays
+    // it out (after any shrinking, and the size shared with its group): {size, lines, width,
+    // boxWidth, boxHeight}, lengths in CSS pixels.
+    textLayouts(text) {
+      const r = renderer.records;
+      const k = canvas.getBoundingClientRect().width / canvas.width;
+      const found = [];
+      for (let i = 0, n = 0; i < r.length; i += TEXT_RECORD.floats, n++) {
+        if (r[i] !== TEXT_RECORD.kind || renderer.sources[n] !== text || !renderer.view) continue;
+        const m = renderer.matrix(r, i, canvas.height);
+        const scale = Math.sqrt(Math.abs(m[0] * m[3] - m[1] * m[2]));
+        const width = Math.abs(r[i + 7]) * scale;
+        const height = Math.abs(r[i + 8]) * scale;
+        const layout = renderer.layoutText(renderer.context, text, r[i + 19] * scale, width, height, r[i + 21]);
+        found.push({
+          size: layout.size * k, lines: [...layout.lines], width: layout.width * k,
+          boxWidth: width * k, boxHeight: height * k,
+        });
       }
       return found;
     },

@@ -18,6 +18,8 @@ const FLAG_WRAP = 1;
 const FLAG_SHRINK = 2;
 const FLAG_BOLD = 4;
 const FLAG_OVER_BARS = 8;
+// Bits from here up: a text's size group (0: none).
+const FLAG_GROUP = 4;
 const LINE_HEIGHT = 1.25;
 
 const TEXT_FONT = '"Noto Sans", "Noto Sans CJK SC", "Noto Sans CJK", sans-serif';
@@ -305,10 +307,40 @@ export class Renderer {
         this.sources.push(decoder.decode(this.strings.subarray(offset, offset + length)));
       }
     }
+    this.shareGroupSizes();
     const clear = css(r, g, b, a);
     if (clear !== this.clear) this.shown = null;
     this.clear = clear;
     this.dirty = true;
+  }
+
+  // Texts of one size group (the flags above FLAG_GROUP) are drawn at the smallest size any
+  // of them shrinks to: their records' font size is lowered to it in this copy of the list,
+  // so every cache below sees the size drawn.
+  shareGroupSizes() {
+    const r = this.records;
+    let smallest = null;
+    const fitted = (i, n) => {
+      const unit = Math.sqrt(Math.abs(r[i + 1] * r[i + 4] - r[i + 2] * r[i + 3]));
+      const scale = (this.view ? this.view.scale : 1) * unit;
+      if (!(scale > 0)) return Infinity;
+      const size = r[i + 19] * scale;
+      const layout = this.layoutText(this.context, this.sources[n], size, Math.abs(r[i + 7]) * scale,
+        Math.abs(r[i + 8]) * scale, r[i + 21]);
+      // A shade below the size found, so that the lowered size fits again as it is.
+      return layout.size < size ? (layout.size / scale) * 0.999 : r[i + 19];
+    };
+    for (let i = 0, n = 0; i < r.length; i += FLOATS_PER_COMMAND, n++) {
+      const group = r[i + 21] >> FLAG_GROUP;
+      if (group === 0 || r[i] !== KIND_TEXT || !this.sources[n]) continue;
+      smallest ??= new Map();
+      smallest.set(group, Math.min(smallest.get(group) ?? Infinity, fitted(i, n)));
+    }
+    if (!smallest) return;
+    for (let i = 0; i < r.length; i += FLOATS_PER_COMMAND) {
+      const group = r[i + 21] >> FLAG_GROUP;
+      if (group !== 0 && r[i] === KIND_TEXT) r[i + 19] = Math.min(r[i + 19], smallest.get(group) ?? Infinity);
+    }
   }
 
   setViewport(scale, x, y, width, height) {
