@@ -165,6 +165,7 @@ void UIManager::ShowHome(bool isShow) {
         if (homeView) homeView->Show();
         if (playView) playView->Hide();
         if (successView) successView->Hide();
+        ShowWaitingLevelNumber();
     } else {
         if (homeView) homeView->Hide();
         if (playView) playView->Show();
@@ -197,7 +198,10 @@ void UIManager::ShowSuccess(bool isShow) {
     if (layoutTopContainer) layoutTopContainer->Show(isShow);
     if (layoutBottomContainer) layoutBottomContainer->Toggle(!isShow);
     // Back to the play view for the next level, which may be the closing page.
-    if (!isShow) ShowRiddleControls(true);
+    if (!isShow) {
+        ShowRiddleControls(true);
+        ShowWaitingLevelNumber();
+    }
 }
 
 void UIManager::ShowRiddleControls(bool inPlay) {
@@ -221,6 +225,24 @@ bool UIManager::OnClosingPage() const {
 }
 
 void UIManager::UpdateLevelInfo(int level) {
+    UpdatePlayButtonLabel(level);
+    // The label sits over the level solved until the success view goes: it names the level
+    // the player sees.
+    const bool successUp = successView && (successView->state() == platform::ViewState::Showing ||
+                                           successView->state() == platform::ViewState::Visible);
+    if (successUp) {
+        waitingLevelNumber_ = level;
+        return;
+    }
+    ShowLevelNumber(level);
+}
+
+void UIManager::ShowWaitingLevelNumber() {
+    if (waitingLevelNumber_) ShowLevelNumber(*waitingLevelNumber_);
+}
+
+void UIManager::ShowLevelNumber(int level) {
+    waitingLevelNumber_.reset();
     if (lvToken) lvToken->SetValue(std::to_string(level));
     if (game_LvText) {
         if (levelLabelKey_.empty()) levelLabelKey_ = game_LvText->TranslationName();
@@ -232,7 +254,6 @@ void UIManager::UpdateLevelInfo(int level) {
         label->SetActive(false);
         label->SetActive(true);
     }
-    UpdatePlayButtonLabel(level);
 }
 
 void UIManager::UpdatePlayButtonLabel(int level) {

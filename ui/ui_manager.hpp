@@ -171,7 +171,9 @@ class UIManager : public Singleton<UIManager> {
     void ShowSuccess(bool isShow);
     // Shows `level` in the level label; for the closing page (the last registered level)
     // the label reads ClosingPageLabel instead. The play button then offers to continue
-    // `level` when it is past the first and not the closing page.
+    // `level` when it is past the first and not the closing page. While the success view is
+    // up the label keeps naming the level solved beneath it: the new number shows when the
+    // view goes (ShowSuccess(false), ShowHome, or a later call once it is going).
     void UpdateLevelInfo(int level);
     // Shows Data.Coins in the three coin labels (and the change since the balance last shown
     // rising at the counter, coinDelta); turns the skip price red below
@@ -256,6 +258,10 @@ class UIManager : public Singleton<UIManager> {
     void ShowSelectedPage();
     void StartCoinFlight(int amount, platform::Vec3 from);
     void UpdatePlayButtonLabel(int level);
+    // The level label's number and key, shown now.
+    void ShowLevelNumber(int level);
+    // Shows the number the level label was given while the success view was up, if any.
+    void ShowWaitingLevelNumber();
     // True while a rewarded video covers the game.
     static bool RewardVideoCovers();
     // True while something over the level on screen holds the game's clock
@@ -273,6 +279,8 @@ class UIManager : public Singleton<UIManager> {
 
     // The level label's own key, kept from the scene the first time the label changes.
     std::string levelLabelKey_;
+    // The number given to the level label while the success view covered the level.
+    std::optional<int> waitingLevelNumber_;
     // The next button's own key, kept from the scene the first time it changes.
     std::string nextLabelKey_;
     std::string playLabelKey_;  // the play button's own key, kept from the scene

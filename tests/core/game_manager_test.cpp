@@ -131,12 +131,16 @@ TEST_F(GameManagerTest, CompletingALevelOpenedFromTheSelectMovesOnFromThatLevel)
     EXPECT_FALSE(Data::GetLevelSolved(9));
     EXPECT_EQ(Data::LevelIndex(), 3);
     EXPECT_TRUE(Data::GetLevelUnlock(3));
-    EXPECT_EQ(LevelLabel(), "3");
     EXPECT_EQ(ui->successView->state(), platform::ViewState::Showing);
     EXPECT_EQ(OneShots("success"), 1);
+    // The label names the level solved under the success view until the view goes.
+    EXPECT_EQ(LevelLabel(), "2");
+    Step(60);
+    EXPECT_EQ(LevelLabel(), "2");
 
     game->ShowErrorTips();
     ui->nextButton->onClick.Invoke();
+    EXPECT_EQ(LevelLabel(), "3");
     EXPECT_EQ(CurrentNumber(), 3);
     EXPECT_EQ(game->errorCount, 5);
     EXPECT_FALSE(ui->successView->IsVisible());

@@ -324,8 +324,10 @@ TEST_F(UIManagerOffersTest, ThePlayButtonOffersToContinueALevelPastTheFirst) {
     };
     EXPECT_EQ(ui->playButtonLabel->TranslationName(), UIManager::ContinueLabel);
     EXPECT_NE(label().find('5'), std::string::npos) << label();
-    // Solving the level moves the offer on.
+    // Solving the level moves the offer on, as a player who goes home from the success view
+    // finds it.
     game->CompleteLevel();
+    ui->ShowHome(true);
     EXPECT_NE(label().find('6'), std::string::npos) << label();
     // The first level and the closing page are plain play.
     const std::string play = "Play";

@@ -108,6 +108,37 @@ TEST_F(UIManagerTest, LevelTextsAndLabelUseTheLevelNumber) {
     EXPECT_TRUE(NodeActive(ui->game_LvText));
 }
 
+TEST_F(UIManagerTest, TheLevelLabelChangesOnlyOnceTheSuccessViewGoes) {
+    struct Case {
+        const char* name;
+        void (*leave)(UIManager&);
+    };
+    // Closing the view shows the number it held back; a level opened over it hides the view
+    // and then names itself.
+    const Case cases[] = {
+        {"next", [](UIManager& u) { u.ShowSuccess(false); }},
+        {"home", [](UIManager& u) { u.ShowHome(true); }},
+        {"a level opened",
+         [](UIManager& u) {
+             u.successView->Hide();
+             u.UpdateLevelInfo(2);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui->UpdateLevelInfo(1);
+        ui->ShowSuccess(true);
+        ui->UpdateLevelInfo(2);
+        EXPECT_EQ(ui->lvToken->value, "1") << "the success view is opening over level 1";
+        Step(60);
+        ASSERT_TRUE(Shown(ui->successView));
+        EXPECT_EQ(ui->lvToken->value, "1");
+        c.leave(*ui);
+        EXPECT_EQ(ui->lvToken->value, "2");
+        Step(60);
+    }
+}
+
 TEST_F(UIManagerTest, HintsUnlockOneAtATimeAndResetLocksBoth) {
     struct Case {
         int index;

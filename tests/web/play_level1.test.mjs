@@ -41,6 +41,17 @@ test('level 1 is solved by dragging its own title into the box', async () => {
 
   // A finger takes the title and drops it in the box.
   const { oneShots } = await page.evaluate(() => game.audio());
+  const chip = () => game.find('PlayView/LevelLabel/Text')[0].text;
+  const levelOne = await page.evaluate(chip);
+  // The level chip, every frame from the answer on: it names the level the player sees.
+  await page.evaluate(() => {
+    window.chipSeen = [];
+    const look = () => {
+      window.chipSeen.push(game.find('PlayView/LevelLabel/Text')[0].text);
+      requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+  });
   await solveRiddle[1]({ page, cdp });
 
   // The correct mark grows, then the success view opens with its sound.
@@ -59,10 +70,14 @@ test('level 1 is solved by dragging its own title into the box', async () => {
   await frames(page, 40);
   await screenshot(page, 'success-level1.png');
 
-  // Next: level 2.
+  // While the success view opens over level 1, the chip still says level 1.
+  assert.deepEqual([...new Set(await page.evaluate(() => window.chipSeen))], [levelOne]);
+
+  // Next: level 2, and the chip with it.
   await page.touchscreen.tap(center(next.rect).x, center(next.rect).y);
   await shown(page, 'LevelArea/Level/Level2');
   await until(page, () => game.find('Level1').length === 0);
+  assert.equal(await page.evaluate(chip), '第2关');
 
   // No error, and no picture or text of the screens missing.
   const problemsLogged = await page.evaluate(() => game.log().filter((l) => l.level === 'error' ||
