@@ -10,8 +10,8 @@
 namespace platform::theme {
 
 // --- Palette ---
-inline constexpr Color Primary = Color::Hex(0x4c8df6);      // buttons, the toggle's on track
-inline constexpr Color PrimaryDark = Color::Hex(0x2f6fd8);  // outlines on primary surfaces
+inline constexpr Color Primary = Color::Hex(0x1f6fe6);      // buttons, the toggle's on track
+inline constexpr Color PrimaryDark = Color::Hex(0x1757c2);  // outlines on primary surfaces
 inline constexpr Color Accent = Color::Hex(0xffb830);       // coins, highlights
 inline constexpr Color Success = Color::Hex(0x3dc47e);      // right answers
 inline constexpr Color Danger = Color::Hex(0xf2545b);       // wrong answers, prices out of reach

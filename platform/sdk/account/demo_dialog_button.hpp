@@ -22,7 +22,7 @@ class DemoDialogButton : public Component {
   public:
     std::string label;
     Vec2 size{400, 140};  // reference units
-    Color fill = Color::Hex(0x4c8df6);
+    Color fill = Color::Hex(0x1f6fe6);
     Color labelColor = Color::Hex(0xffffff);
     // Runs once per tap, on the main thread. It may destroy the dialog (and this button).
     platform::Function<void()> onTap;
