@@ -110,6 +110,17 @@ void Image::Draw(DrawList& list) {
     if (!sprite.empty()) {
         command.kind = DrawKind::Image;
         command.source = sprite;
+    } else if (fillsBar != ScreenBar::None) {
+        const Rect screen = world().camera().ScreenInWorld();
+        const float low = fillsBar == ScreenBar::Above ? Camera::ReferenceHeight : screen.y;
+        const float high = fillsBar == ScreenBar::Above ? screen.y + screen.height : 0.0f;
+        if (high - low <= 0) return;
+        command.kind = DrawKind::Rect;
+        // Under or over the area only: a wide window keeps its side bars plain.
+        command.transform = Affine2{1, 0, 0, 1, Camera::ReferenceWidth / 2, (low + high) / 2};
+        command.width = Camera::ReferenceWidth;
+        command.height = high - low;
+        command.overBars = true;
     } else if (fillsScreen) {
         const Rect screen = world().camera().ScreenInWorld();
         command.kind = DrawKind::Rect;

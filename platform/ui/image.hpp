@@ -9,6 +9,10 @@ namespace platform {
 // The shape an Image draws when it has no sprite.
 enum class ImageShape { Rectangle, Ellipse };
 
+// A bar of the screen beside the reference area that an Image may fill instead of its
+// rectangle: the one above it or the one below it (the bottom band included).
+enum class ScreenBar { None, Above, Below };
+
 // A picture or a flat shape filling its RectTransform's rectangle.
 class Image : public Graphic {
   public:
@@ -32,6 +36,11 @@ class Image : public Graphic {
     // modal's backdrop): drawn over the screen rather than its rectangle, without corners,
     // and met by fingers anywhere on the screen. Default false.
     bool fillsScreen = false;
+    // Without a sprite: fills this bar of the screen, as wide as the reference area, with
+    // `color` instead of the rectangle, so that a scene's sky or floor runs on to the screen's
+    // edge on a screen taller than the area. Nothing is drawn while the bar is empty. Not met
+    // by fingers.
+    ScreenBar fillsBar = ScreenBar::None;
 
     void SetSprite(std::string value) { sprite = std::move(value); }
     // The box drawn, in local space: the rectangle, narrowed for preserveAspect.

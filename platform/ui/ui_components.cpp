@@ -25,6 +25,10 @@ void RegisterUiComponents() {
     Registry::Enum<ImageShape>("ImageShape")
         .Value("Rectangle", ImageShape::Rectangle)
         .Value("Ellipse", ImageShape::Ellipse);
+    Registry::Enum<ScreenBar>("ScreenBar")
+        .Value("None", ScreenBar::None)
+        .Value("Above", ScreenBar::Above)
+        .Value("Below", ScreenBar::Below);
     Registry::Enum<TextAlign>("TextAlign")
         .Value("Left", TextAlign::Left)
         .Value("Center", TextAlign::Center)
@@ -85,6 +89,7 @@ void RegisterUiComponents() {
         .Field("preserveAspect", &Image::preserveAspect)
         .Field("aspectRatio", &Image::aspectRatio)
         .Field("fillsScreen", &Image::fillsScreen)
+        .Field("fillsBar", &Image::fillsBar)
         .Method("SetSprite", &Image::SetSprite);
     Registry::Component<Text>("Text")
         .Base<Graphic>()

@@ -61,9 +61,8 @@ async function dragTitle(cdp, home, to) {
   await touch(cdp, 'touchEnd', [{ id: 1, ...to }]);
 }
 
-// The mean brightness (0..255) of the page's pixels in the banner's rectangle.
-async function bannerBrightness(page) {
-  const { rect } = await shown(page, 'DemoBannerAd');
+// The mean colour [r, g, b] (0..255) of the page's pixels in `rect` (CSS px).
+async function meanColour(page, rect) {
   const png = await page.screenshot({ clip: { x: rect.x, y: rect.y, width: rect.w, height: rect.h } });
   return page.evaluate(async (data) => {
     const image = await createImageBitmap(new Blob([new Uint8Array(data)], { type: 'image/png' }));
@@ -71,10 +70,34 @@ async function bannerBrightness(page) {
     const ctx = canvas.getContext('2d');
     ctx.drawImage(image, 0, 0);
     const pixels = ctx.getImageData(0, 0, image.width, image.height).data;
-    let sum = 0;
-    for (let i = 0; i < pixels.length; i += 4) sum += (pixels[i] + pixels[i + 1] + pixels[i + 2]) / 3;
-    return sum / (pixels.length / 4);
+    const sum = [0, 0, 0];
+    for (let i = 0; i < pixels.length; i += 4) for (let c = 0; c < 3; c++) sum[c] += pixels[i + c];
+    return sum.map((v) => v / (pixels.length / 4));
   }, [...png]);
+}
+
+// The mean brightness (0..255) of the page's pixels in the banner's rectangle.
+async function bannerBrightness(page) {
+  const { rect } = await shown(page, 'DemoBannerAd');
+  return (await meanColour(page, rect)).reduce((a, b) => a + b) / 3;
+}
+
+const hex = (colour) => [1, 3, 5].map((i) => parseInt(colour.slice(i, i + 2), 16));
+const near = (a, b) => a.every((v, i) => Math.abs(v - b[i]) <= 6);
+
+// On a screen taller than the game's area, the strips above and below it carry on the sky
+// and floor of the home and play views (no empty band of another colour between the floor and the banner).
+async function stripsCarryTheScene(page, size) {
+  const area = (await shown(page, 'Canvas/Background')).rect;
+  const banner = (await shown(page, 'DemoBannerAd')).rect;
+  const strips = [
+    { name: 'below', y: area.y + area.h, h: banner.y - (area.y + area.h), colour: '#f5ebd9' },
+    { name: 'above', y: 0, h: area.y, colour: '#d9e7ff' },
+  ];
+  for (const strip of strips.filter((s) => s.h >= 4)) {
+    const seen = await meanColour(page, { x: area.x + 8, y: strip.y + 1, w: area.w - 16, h: strip.h - 2 });
+    assert.ok(near(seen, hex(strip.colour)), `${size}: the strip ${strip.name} the game reads ${seen}, not ${strip.colour}`);
+  }
 }
 
 const adClicks = (page) => page.evaluate(() => game.log().filter((l) => /OnAdClicked|OnDownloadActive/.test(l.text)).length);
@@ -90,6 +113,7 @@ for (const phone of PHONE_SIZES) {
     await shown(page, 'HomeView/PlayButton');
     await frames(page, 30);
     await nothingUnderTheBanner(page, 'home');
+    await stripsCarryTheScene(page, size);
     await screenshot(page, `layout-${size}-home.png`);
     await tapControl(page, 'HomeView/PlayButton');
 
@@ -99,6 +123,7 @@ for (const phone of PHONE_SIZES) {
     await shown(page, 'BottomBar/SkipButton');
     await frames(page, 40);
     await nothingUnderTheBanner(page, 'level 1');
+    await stripsCarryTheScene(page, size);
     await screenshot(page, `layout-${size}-level1.png`);
 
     // Four wrong drops (above the box) bring up the error popup; its button closes it.

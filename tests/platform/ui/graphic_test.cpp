@@ -120,6 +120,37 @@ TEST_F(GraphicTest, TextDrawsWithItsSettings) {
     }
 }
 
+TEST_F(GraphicTest, AnImageFillsTheBarAboveOrBelowTheAreaOfATallScreen) {
+    // 1080 x 2400 pixels: the area's 1920 units with 240 to spare above and below.
+    backend.SetScreen({1080, 2400, 160, {0, 0, 1080, 2400}});
+    Step();
+    Image* sky = platform::ui::CreatePanel(*world, nullptr, "Sky", {100, 100});
+    Image* floor = platform::ui::CreatePanel(*world, nullptr, "Floor", {120, 120});
+    sky->fillsBar = platform::ScreenBar::Above;
+    floor->fillsBar = platform::ScreenBar::Below;
+    Step();
+    const DrawCommand* above = nullptr;
+    const DrawCommand* below = nullptr;
+    for (const DrawCommand& c : world->drawList().commands) {
+        if (c.overBars && c.transform.f > 1920) above = &c;
+        if (c.overBars && c.transform.f < 0) below = &c;
+    }
+    ASSERT_NE(above, nullptr);
+    ASSERT_NE(below, nullptr);
+    EXPECT_FLOAT_EQ(above->height, 240);
+    EXPECT_FLOAT_EQ(above->transform.f, 1920 + 120);
+    EXPECT_FLOAT_EQ(below->height, 240);
+    EXPECT_FLOAT_EQ(below->transform.f, -120);
+    EXPECT_FLOAT_EQ(below->width, 1080);
+    EXPECT_FLOAT_EQ(below->transform.e, 540) << "under the area";
+    EXPECT_EQ(Command(100, 100), nullptr) << "not its own rectangle";
+
+    // A screen of the area's shape has no bar: nothing is drawn.
+    backend.SetScreen({1080, 1920, 160, {0, 0, 1080, 1920}});
+    Step();
+    for (const DrawCommand& c : world->drawList().commands) EXPECT_FALSE(c.overBars);
+}
+
 TEST_F(GraphicTest, GroupAlphaMultipliesDownTheTree) {
     Image* outer = platform::ui::CreatePanel(*world, nullptr, "Outer", {800, 800});
     Image* inner = platform::ui::CreatePanel(*world, &outer->gameObject(), "Inner", {400, 400},
