@@ -84,6 +84,9 @@ test('after one visit the game starts with no network, on the next riddle with t
     await offlineReady(page);
     // The sounds heard so far are kept too.
     assert.ok(await page.evaluate(async () => Boolean(await caches.match('assets/Sounds/success.mp3'))));
+    // The rest of the game's code, fetched after the first screen, is kept with the build.
+    const deferred = await page.evaluate(() => document.querySelector('meta[name="deferred-code"]').content);
+    assert.ok(await page.evaluate(async (name) => Boolean(await caches.match(name)), deferred), deferred);
 
     // No network and no server: only what the visit kept.
     await site.stopServer();
@@ -93,6 +96,9 @@ test('after one visit the game starts with no network, on the next riddle with t
     assert.deepEqual(await progress(), earned);
     await tap(page, 'HomeView/PlayButton');
     await shown(page, 'LevelArea/Level/Level2');
+    // Offline, the rest of the code came from the kept copy before the start.
+    assert.deepEqual(await page.evaluate(() => game.log().map((l) => l.text).filter((t) => /^The rest of the game's code/.test(t))),
+      ["The rest of the game's code is in (from the offline copy, before the start)."]);
     const errors = await page.evaluate(() => game.log().filter((l) => l.level === 'error'));
     assert.deepEqual(errors, []);
     assert.deepEqual(problems, []);

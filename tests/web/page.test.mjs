@@ -8,10 +8,11 @@ import { after, before, test } from 'node:test';
 import { GAME_START_MS, PHONE, findOne, openGame, phonePage, record, repoRoot, screenshot, setHidden, sharedBrowser, until } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
-// Bytes gzip -9 of the wasm, scripts, page and style a first visit downloads, at most, and of
-// everything it downloads before any sound (the text assets' pack, the first pictures too).
-const CODE_GZIP_BUDGET = 229 * 1024;
-const FIRST_VISIT_GZIP_BUDGET = 265 * 1024;
+// Bytes gzip -9 of the wasm, scripts, page and style a first visit downloads before its first
+// screen, at most, and of everything it downloads before any sound (the text assets' pack, the
+// first pictures too); the rest of the code comes after the first screen.
+const CODE_GZIP_BUDGET = 187 * 1024;
+const FIRST_VISIT_GZIP_BUDGET = 223 * 1024;
 
 test('the page loads, draws its first frame and hides the loading bar', async () => {
   const { context, page, problems } = await phonePage(shared.browser);
@@ -30,6 +31,9 @@ test('the page loads, draws its first frame and hides the loading bar', async ()
   assert.ok(Math.abs(state.canvas[0] - PHONE.viewport.width * PHONE.deviceScaleFactor) <= 1, `${state.canvas}`);
   assert.ok(Math.abs(state.canvas[1] - PHONE.viewport.height * PHONE.deviceScaleFactor) <= 1, `${state.canvas}`);
   await page.waitForSelector('#loading', { state: 'hidden' });
+  // The rest of the code, fetched once the first screen is up.
+  const deferred = `/${await page.evaluate(() => document.querySelector('meta[name="deferred-code"]').content)}`;
+  await until(page, () => game.log().some((l) => l.text === "The rest of the game's code is in (in the background)."));
 
   // What a player downloads, as a compressing server would send it.
   let total = 0;
@@ -40,17 +44,20 @@ test('the page loads, draws its first frame and hides the loading bar', async ()
     const body = await response.body();
     const gzip = gzipSync(body, { level: 9 }).length;
     files[url.pathname] = { bytes: body.length, gzip };
-    total += gzip;
+    if (url.pathname !== deferred) total += gzip;
     if (url.pathname.endsWith('.wasm')) assert.equal(response.headers()['content-type'], 'application/wasm');
   }
   record('download', { gzipTotal: total, files });
-  assert.ok(Object.keys(files).some((name) => name.endsWith('.wasm')));
-  // The code a first visit downloads, and all it downloads, stay within what the build has
-  // reached (the goals are 150 KB and 200 KB).
+  assert.ok(files['/game.wasm'], 'game.wasm');
+  assert.ok(files[deferred], `the rest of the code, ${deferred}`);
+  // The code a first visit downloads before its first screen, and all it downloads, stay
+  // within what the build has reached (the goals are 150 KB and 200 KB).
   const code = Object.entries(files)
-    .filter(([name]) => /\.(wasm|js|html|css)$/.test(name) || name === '/')
+    .filter(([name]) => name !== deferred && (/\.(wasm|js|html|css)$/.test(name) || name === '/'))
     .reduce((sum, [, file]) => sum + file.gzip, 0);
-  console.log(`first visit: code ${code} bytes gzip, everything ${total} bytes gzip`);
+  console.log(`first visit: code ${code} bytes gzip before the first screen, everything ${total} bytes gzip; ` +
+    `then the rest of the code, ${files[deferred].bytes} bytes, ${files[deferred].gzip} gzip ` +
+    `(game.wasm ${files['/game.wasm'].bytes} bytes, ${files['/game.wasm'].gzip} gzip)`);
   assert.ok(code <= CODE_GZIP_BUDGET, `code ${code} bytes gzip, budget ${CODE_GZIP_BUDGET}`);
   assert.ok(total <= FIRST_VISIT_GZIP_BUDGET, `everything ${total} bytes gzip, budget ${FIRST_VISIT_GZIP_BUDGET}`);
   assert.deepEqual(problems, []);

@@ -9,9 +9,10 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  LONG_SPLASH, findOne, frames, gone, hold, noErrors, openGame, phonePage, record, registeredLevels, repoRoot, screenshot,
+  findOne, frames, gone, hold, noErrors, phonePage, record, registeredLevels, repoRoot, screenshot,
   sharedBrowser, shown, solved, tap, until,
 } from './support/harness.mjs';
+import { startAsANewPlayer } from './support/first_visit.mjs';
 import { solveRiddle } from './support/riddles.mjs';
 
 const shared = sharedBrowser({ before, after });
@@ -20,21 +21,6 @@ const english = JSON.parse(readFileSync(path.join(repoRoot, 'assets/Localization
 
 // The level a register entry holds, by its template: "Prefabs/Levels/Level12.json" -> 12.
 const riddleOf = (entry) => Number(/Level(\d+)\.json$/.exec(entry.prefab)?.[1]);
-
-// The splash scene as a new player meets it, up to the play scene's home view.
-async function startAsANewPlayer(page) {
-  await openGame(page, shared.url, { query: `ads=fast,${LONG_SPLASH}` });
-  assert.equal(await page.evaluate(() => game.scene()), '0_Splash');
-  await tap(page, 'DemoAdSkipButton');
-  await gone(page, 'DemoSplashAd');
-  await tap(page, 'LoginButton');
-  await tap(page, 'DemoSignInButton');
-  await gone(page, 'DemoSignInDialog');
-  await tap(page, 'DemoAgeAdult');
-  await gone(page, 'DemoVerifyDialog');
-  await tap(page, 'StartButton');
-  await until(page, () => game.scene() === '1_Play');
-}
 
 // The hint panel opened from the bottom bar, `use` done in it, and the panel closed again.
 async function withHints(page, use) {
@@ -85,7 +71,7 @@ test('all the riddles in a row, from a fresh page to the closing page', async ()
   assert.deepEqual(missing, [], 'every registered riddle has its solution in tests/web/support/riddles.mjs');
 
   const { context, page, cdp, problems } = await phonePage(shared.browser, { locale: 'en' });
-  await startAsANewPlayer(page);
+  await startAsANewPlayer(page, shared.url, { ads: 'fast' });
   await tap(page, 'HomeView/PlayButton');
   const perLevel = {};
   for (const entry of riddles) {

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 # g++ and nlohmann-json3-dev: the data compiler the build runs on this machine.
-tools/ensure_packages.sh emscripten cmake ninja-build g++ nlohmann-json3-dev nodejs python3 esbuild librsvg2-bin
+tools/ensure_packages.sh emscripten binaryen cmake ninja-build g++ nlohmann-json3-dev nodejs python3 esbuild librsvg2-bin
 # Debian's Emscripten finds its JavaScript optimizer's modules only through NODE_PATH.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-tools/ensure_packages.sh emscripten cmake ninja-build g++ nlohmann-json3-dev nodejs python3 esbuild librsvg2-bin
+tools/ensure_packages.sh emscripten binaryen cmake ninja-build g++ nlohmann-json3-dev nodejs python3 esbuild librsvg2-bin
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 build_dir=${WEB_PROFILE_DIR:-build/web-profile}
 emcmake cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DGAME_WEB_PROFILE=ON \

@@ -26,14 +26,43 @@ foreach(file ${shell_files})
         configure_file(${SHELL_DIR}/${file} ${SITE_DIR}/${file} COPYONLY)
     endif()
 endforeach()
-# The Emscripten glue is minified where the link wrote it, once per link: a stamp outside the
-# site, newer than the file, marks it done.
-set(glue_stamp ${SITE_DIR}.stamps/game.js.minified)
-if(MINIFY AND (NOT EXISTS ${glue_stamp} OR ${SITE_DIR}/game.js IS_NEWER_THAN ${glue_stamp}))
-    minify(${SITE_DIR}/game.js ${SITE_DIR}/game.js)
-    file(MAKE_DIRECTORY ${SITE_DIR}.stamps)
+# The Emscripten glue comes from the link (LINK_DIR), once per link: a stamp outside the site,
+# newer than the link's file, marks it done.
+set(stamps ${SITE_DIR}.stamps)
+file(MAKE_DIRECTORY ${stamps})
+set(glue_stamp ${stamps}/game.js.staged)
+if(NOT EXISTS ${glue_stamp} OR ${LINK_DIR}/game.js IS_NEWER_THAN ${glue_stamp})
+    if(MINIFY)
+        minify(${LINK_DIR}/game.js ${SITE_DIR}/game.js)
+    else()
+        file(COPY_FILE ${LINK_DIR}/game.js ${SITE_DIR}/game.js ONLY_IF_DIFFERENT)
+    endif()
     file(TOUCH ${glue_stamp})
 endif()
+
+# The wasm in two: game.wasm, what a new player's first visit runs (first_visit_functions.txt),
+# and the rest in a file named by a digest of both, which the page fetches once the first
+# screen is up (split_wasm.py). Again once per link or change of the list.
+set(split_stamp ${stamps}/game.wasm.split)
+set(function_list ${CMAKE_CURRENT_LIST_DIR}/first_visit_functions.txt)
+set(split_script ${CMAKE_CURRENT_LIST_DIR}/split_wasm.py)
+if(NOT EXISTS ${split_stamp} OR NOT EXISTS ${SITE_DIR}/game.wasm
+        OR ${LINK_DIR}/game.wasm.orig IS_NEWER_THAN ${split_stamp}
+        OR ${function_list} IS_NEWER_THAN ${split_stamp} OR ${split_script} IS_NEWER_THAN ${split_stamp})
+    set(names_option "")
+    if(NAMES)
+        set(names_option --names)
+    endif()
+    execute_process(
+        COMMAND ${PYTHON} ${split_script} split ${names_option} ${LINK_DIR}/game.wasm.orig ${function_list}
+            ${SITE_DIR} ${stamps}/split
+        RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "split_wasm.py could not split ${LINK_DIR}/game.wasm.orig")
+    endif()
+    file(TOUCH ${split_stamp})
+endif()
+file(READ ${stamps}/split/deferred_name.txt DEFERRED_WASM)
 
 # The home-screen icons in PNG, the format every browser's install check accepts, drawn from
 # the SVG icons (librsvg2-bin, which tools/web/build_web.sh installs).

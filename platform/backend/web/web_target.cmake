@@ -4,7 +4,7 @@
 # (tools/web/build_web.sh configures and builds it; ./play.sh serves it).
 
 set(WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
-option(GAME_WEB_PROFILE "Keep function names in game.wasm, to list what it holds by size" OFF)
+option(GAME_WEB_PROFILE "Keep function names in the site's wasm, to profile it" OFF)
 set(WEB_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 
 # Size first: the whole game is one download on a phone network. Every library of the build
@@ -27,7 +27,9 @@ target_link_libraries(game_web PRIVATE game platform)
 set_target_properties(game_web PROPERTIES
     OUTPUT_NAME game
     SUFFIX .js
-    RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE_DIR})
+    # The link's files are not served as they are: stage_site.cmake minifies the glue and splits
+    # the wasm (split_wasm.py) into the site.
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/link)
 target_link_options(game_web PRIVATE
     -Oz -flto
     # Once more after the usual size passes, on the code flattened and its branches rebuilt:
@@ -37,17 +39,20 @@ target_link_options(game_web PRIVATE
     # An ES module factory (createGame) that the page imports once its loading bar is up; the
     # page fetches the wasm itself to show progress and passes the bytes in.
     -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME=createGame -sENVIRONMENT=web
-    -sINCOMING_MODULE_JS_API=wasmBinary,print,printErr
+    -sINCOMING_MODULE_JS_API=wasmBinary,print,printErr,loadSplitModule
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free
     # Nothing evaluated at run time, so the page's Content-Security-Policy can forbid it.
     -sDYNAMIC_EXECUTION=0
     -sFILESYSTEM=0 -sSUPPORT_LONGJMP=0 -sMALLOC=emmalloc -sTEXTDECODER=2
     -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=1MB
+    # The page loads first only the code a new player's first visit runs; the rest comes while
+    # the player looks at the first screen. The link writes the whole program with its
+    # function names (game.wasm.orig), to be split, and game.wasm made to record which
+    # functions run (tools/web/record_first_visit.sh). Players get no names.
+    -sSPLIT_MODULE=1 -Wno-experimental --profiling-funcs
     -sMIN_CHROME_VERSION=85 -sMIN_FIREFOX_VERSION=79 -sMIN_SAFARI_VERSION=140000
-    # No debug sections in what players download, whatever the build type compiled with; a
-    # profiling build (GAME_WEB_PROFILE, tools/web/profile_web.sh) keeps the function names.
-    $<$<BOOL:${GAME_WEB_PROFILE}>:--profiling-funcs>
-    $<$<AND:$<NOT:$<CONFIG:Debug>>,$<NOT:$<BOOL:${GAME_WEB_PROFILE}>>>:-g0>)
+    # No debug sections in what players download, whatever the build type compiled with.
+    $<$<NOT:$<CONFIG:Debug>>:-g0>)
 set_property(TARGET game_web APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/web_bridge.js)
 
 # The page, its scripts and the assets it fetches; text assets (the data files compiled)
@@ -57,6 +62,11 @@ option(GAME_WEB_MINIFY "Minify the page's scripts and style" ON)
 find_program(PYTHON python3)
 if(NOT PYTHON)
     message(FATAL_ERROR "python3 is missing. Run:\n  sudo apt-get install -y python3")
+endif()
+# stage_site.cmake runs it (split_wasm.py).
+find_program(WASM_SPLIT wasm-split)
+if(NOT WASM_SPLIT)
+    message(FATAL_ERROR "wasm-split is missing. Run:\n  sudo apt-get install -y binaryen")
 endif()
 if(GAME_WEB_MINIFY)
     find_program(ESBUILD esbuild)
@@ -93,7 +103,8 @@ add_custom_target(data_compiler_host
 
 add_custom_target(web_site ALL
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DSHELL_DIR=${WEB_DIR}/shell
-        -DSITE_DIR=${WEB_SITE_DIR} -DPYTHON=${PYTHON} -DESBUILD=${ESBUILD}
+        -DSITE_DIR=${WEB_SITE_DIR} -DLINK_DIR=${CMAKE_BINARY_DIR}/link -DPYTHON=${PYTHON}
+        -DNAMES=${GAME_WEB_PROFILE} -DESBUILD=${ESBUILD}
         -DMINIFY=${GAME_WEB_MINIFY} -DDATA_COMPILER=${HOST_TOOLS_DIR}/data_compiler
         -DCOMPILED_DIR=${CMAKE_BINARY_DIR}/compiled_data -P ${WEB_DIR}/stage_site.cmake
     COMMENT "Staging the web site in ${WEB_SITE_DIR}"

@@ -27,6 +27,9 @@
 //                       and `where` their box in device pixels; `moving` the pixels of moving
 //                       pictures (drawn roughly, not compared); `sprites` cached pictures;
 //                       `patches` the boxes of the patch layers shown
+//   game.splitProfile() in a build made to record which functions ran
+//                       (tools/web/record_first_visit.sh): that record as base64; null in
+//                       any other build
 //
 // Tests find things with it and then touch, click and tilt where a player would; nothing here
 // plays the game or changes it.
@@ -128,6 +131,21 @@ export function installAutomation({ module, readString, withString, canvas, log,
         sprites: renderer.sprites.size,
         patches: renderer.patches ? renderer.patches.patches.filter((p) => p.box).map((p) => p.box) : [],
       };
+    },
+    splitProfile() {
+      const write = module.asm && module.asm.__write_profile;
+      if (!write) return null;
+      // It returns the record's size, and writes the record when given that much room.
+      const size = write(0, 0);
+      const ptr = module._malloc(size);
+      try {
+        write(ptr, size);
+        let text = '';
+        for (const byte of module.HEAPU8.subarray(ptr, ptr + size)) text += String.fromCharCode(byte);
+        return btoa(text);
+      } finally {
+        module._free(ptr);
+      }
     },
   };
   Object.defineProperty(window, 'game', { value: Object.freeze(game), configurable: false });

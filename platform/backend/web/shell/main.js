@@ -2,6 +2,7 @@
 // the module, wires the page's events to it and runs the frame loop.
 import { Audio } from './audio.js';
 import { installAutomation } from './automation.js';
+import { DeferredCode } from './deferred_code.js';
 import { haptic } from './haptics.js';
 import { Motion } from './motion.js';
 import { registerServiceWorker, startNewerBuild } from './offline.js';
@@ -91,6 +92,15 @@ async function boot() {
   localizeKeyHelp();
   if (await startNewerBuild(warn)) return;
   const params = new URLSearchParams(location.search);
+  const deferred = new DeferredCode(document.querySelector('meta[name="deferred-code"]').content,
+    (text) => addLog(0, text));
+  // ?deferred=on-demand leaves the rest of the code until a function of it is first called
+  // (the browser tests' slow network).
+  const onDemand = params.get('deferred') === 'on-demand';
+  // Served by the offline copy (offline.js), the rest comes from there along with the rest of
+  // the start, since the network may be gone by the time it would be needed.
+  const kept = !onDemand && 'serviceWorker' in navigator && Boolean(navigator.serviceWorker.controller);
+  if (kept) deferred.compile();
   // The demonstration scene's entries come after the game's, only when that scene is asked for.
   const packs = params.get('scene') === 'Demo' ? ['assets.pack', 'demo.pack'] : ['assets.pack'];
   const [[wasmBinary, ...packParts], factory] = await Promise.all([
@@ -123,8 +133,10 @@ async function boot() {
   const module = await factory.default({
     wasmBinary,
     shell,
+    loadSplitModule: (file, imports, index) => deferred.loadNow(imports, index),
     print: (text) => addLog(0, text),
-    printErr: (text) => addLog(2, text),
+    // The glue notes each call that loads the deferred code on the spot: no error.
+    printErr: (text) => addLog(/^(placeholder function called|instantiated deferred module)/.test(text) ? 0 : 2, text),
   });
 
   const encoder = new TextEncoder();
@@ -147,6 +159,7 @@ async function boot() {
     while (heap[end]) end++;
     return decoder.decode(heap.subarray(ptr, end));
   };
+  if (kept) await deferred.prefetch({ primary: module.asm }, 'from the offline copy, before the start');
   audio.onClipLength = (path, seconds) => withString(path, (p) => module._web_audio_clip_length(p, seconds));
   const automation = installAutomation({ module, readString, withString, canvas, log, audio, renderer });
 
@@ -231,6 +244,11 @@ async function boot() {
       // After the first frame, so that keeping the files for offline play never competes
       // with the downloads the player waits for.
       registerServiceWorker((text) => addLog(0, text));
+      // The rest of the code while the player looks at the first screen.
+      if (!onDemand && !deferred.loaded) {
+        const idle = window.requestIdleCallback || ((run) => setTimeout(run, 0));
+        idle(() => deferred.prefetch({ primary: module.asm }, 'in the background'), { timeout: 1000 });
+      }
       loading.classList.add('done');
       setTimeout(() => {
         loading.hidden = true;
