@@ -121,14 +121,19 @@ try {
   console.log('\nfirst visit, before any sound: bytes raw, gzip -9');
   let codeGzip = 0;
   let allGzip = 0;
+  let deferredGzip = 0;
   for (const entry of (await Promise.all(downloads)).filter(Boolean)) {
     const gzip = gzipSync(entry.body, { level: 9 }).length;
-    allGzip += gzip;
-    if (/\.(wasm|js|html|css)$/.test(entry.file) || entry.file === 'index.html') codeGzip += gzip;
+    // The rest of the game's code, fetched once the first screen is up: counted apart.
+    const deferred = /^game-[0-9a-f]+\.wasm$/.test(entry.file);
+    if (deferred) deferredGzip += gzip;
+    else allGzip += gzip;
+    if (!deferred && (/\.(wasm|js|html|css)$/.test(entry.file) || entry.file === 'index.html')) codeGzip += gzip;
     console.log(`  ${entry.file.padEnd(40)} ${String(entry.body.length).padStart(9)} ${String(gzip).padStart(9)}`);
   }
   console.log(`  ${'code (wasm, scripts, page, style)'.padEnd(40)} ${''.padStart(9)} ${String(codeGzip).padStart(9)}`);
   console.log(`  ${'everything'.padEnd(40)} ${''.padStart(9)} ${String(allGzip).padStart(9)}`);
+  console.log(`  ${'then the rest of the code'.padEnd(40)} ${''.padStart(9)} ${String(deferredGzip).padStart(9)}`);
 } finally {
   await browser.close();
   await site.stop();
