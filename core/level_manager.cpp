@@ -44,6 +44,7 @@ void LevelManager::LoadLevel(int levelNumber) {
     if (!currentLevel) return;
     currentLevel->AddComponent<LevelEntrance>();
     currentLevel->AddComponent<PauseWhileCovered>();
+    ui->HoldTipsUntilReset();
 
     platform::Invoke(this, TextUpdateDelay, [levelNumber](LevelManager&) {
         UIManager* screen = UIManager::Instance();

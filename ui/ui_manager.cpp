@@ -313,6 +313,11 @@ void UIManager::ResetTips() {
     ShowTipMarks(tipButton2, true);
 }
 
+void UIManager::HoldTipsUntilReset() {
+    if (tipButton1) tipButton1->SetInteractable(false);
+    if (tipButton2) tipButton2->SetInteractable(false);
+}
+
 void UIManager::ShowTips(int index) {
     if (index == 1) {
         SetActive(tipDefault1.get(), false);

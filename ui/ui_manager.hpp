@@ -190,6 +190,10 @@ class UIManager : public Singleton<UIManager> {
     // Locks both hints on screen (placeholders shown, texts hidden, buttons interactable
     // with their offer marks) and clears isGetTip. Runs after every level load.
     void ResetTips();
+    // Makes both hint buttons refuse taps until the next ResetTips. A load calls it at once:
+    // until the new level's texts arrive, the panel still holds the old level's hints, and
+    // a hint bought then would be locked again (its coins lost) by the load's ResetTips.
+    void HoldTipsUntilReset();
     // Opens the privacy-policy page (build setting "privacyPolicyUrl") in the browser.
     void OpenPrivacyPolicy();
     // Do nothing: the scene opens those views from the buttons' own configuration.

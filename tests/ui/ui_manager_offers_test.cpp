@@ -101,6 +101,24 @@ INSTANTIATE_TEST_SUITE_P(Coins, HintOneTest,
                          ::testing::Values(HintOneCase{24, false, 24}, HintOneCase{25, true, 0},
                                            HintOneCase{30, true, 5}));
 
+TEST_F(UIManagerOffersTest, AHintTappedBeforeTheNextLevelsTextsArriveCostsNothing) {
+    Open(100);
+    Data::SetLevelUnlock(2, true);
+    LevelManager::Instance()->LoadLevel(2);
+    RunFor(0.2);
+    ui->tipButton1->Click();
+    EXPECT_EQ(Data::Coins(), 100) << "the panel still holds level 1's hints";
+    EXPECT_FALSE(HintShown(1));
+
+    RunFor(0.4);
+    ASSERT_EQ(ui->tipTransition1->TranslationName(), "Hint1_2");
+    ui->tipButton1->Click();
+    EXPECT_EQ(Data::Coins(), 100 - Data::TipsCost);
+    RunFor(1.0);
+    EXPECT_TRUE(HintShown(1)) << "a hint bought on the new level stays bought";
+    EXPECT_TRUE(ui->isGetTip);
+}
+
 TEST_F(UIManagerOffersTest, HintTwoTappedTwiceAsksForOneVideoAndShowsAfterTheReward) {
     Open(30);
     ui->tipButton2->Click();
