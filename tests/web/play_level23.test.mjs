@@ -24,7 +24,7 @@ test('level 23: 2000 shakes are out of reach, the number in the title can be mad
   await playLevel(page, shared.url, 23);
   await shown(page, 'Level23/Phone');
   await digits(page, '2000');
-  assert.deepEqual(await titleTexts(page), ['限时10秒！', '把手机摇', '2000', '下！']);
+  assert.deepEqual(await titleTexts(page), ['限时10秒！', '摇它', '2000', '下！']);
   assert.deepEqual(await awkwardControls(page, [NUMBER, 'Level23/Phone', 'Level23/StartButton']), []);
   await hold(page, { x: 0, y: -1, z: 0 });
   await frames(page, 30);
@@ -71,7 +71,7 @@ test('level 23 on a desktop: a click on the number, then the held S key shakes',
   const { context, page, problems } = await phonePage(shared.browser, { locale: 'en', device: DESKTOP });
   await playLevel(page, shared.url, 23);
   await digits(page, '2000');
-  assert.deepEqual(await titleTexts(page), ['You have 10 seconds!', 'Shake it', '2000', 'times!']);
+  assert.deepEqual(await titleTexts(page), ['You have 10 seconds!', 'Shake', '2000', 'times!']);
   await press(page, NUMBER);
   await digits(page, '20');
   await frames(page, 30);
