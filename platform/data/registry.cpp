@@ -3,15 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <unordered_map>
 
 namespace platform {
 namespace {
 
+// A few hundred types, looked up while data loads: a search through a list costs less code
+// than a hash table and is quick enough.
 struct Types {
     std::deque<TypeInfo> all;  // stable addresses: loaded templates point at these
-    std::unordered_map<std::string, TypeInfo*> byName;
-    std::unordered_map<std::type_index, TypeInfo*> byType;
 };
 
 Types& AllTypes() {
@@ -32,8 +31,7 @@ std::string TypeProblem(const ValueType& type) {
         case ValueKind::Struct:
         case ValueKind::Enum:
         case ValueKind::ComponentRef: {
-            if (type.kind == ValueKind::ComponentRef &&
-                type.type == std::type_index(typeid(Component)))
+            if (type.kind == ValueKind::ComponentRef && type.type == TypeId::Of<Component>())
                 return {};
             const TypeKind wanted = type.kind == ValueKind::Struct ? TypeKind::Struct
                                     : type.kind == ValueKind::Enum ? TypeKind::Enum
@@ -43,8 +41,7 @@ std::string TypeProblem(const ValueType& type) {
             const char* what = wanted == TypeKind::Struct ? "struct"
                                : wanted == TypeKind::Enum ? "enum"
                                                           : "component";
-            return std::string("its ") + what + " type (" + type.type.name() +
-                   ") is not registered";
+            return std::string("its ") + what + " type is not registered";
         }
         default:
             return {};
@@ -57,8 +54,7 @@ std::vector<std::string> Registry::Problems() {
     std::vector<std::string> problems;
     for (const TypeInfo& info : AllTypes().all) {
         if (info.HasMissingBase())
-            problems.push_back(info.name() + ": its base type (" + info.base_.name() +
-                               ") is not registered");
+            problems.push_back(info.name() + ": its base type is not registered");
         for (const auto& field : info.fields()) {
             const std::string problem = TypeProblem(*field->type);
             if (!problem.empty())
@@ -69,7 +65,7 @@ std::vector<std::string> Registry::Problems() {
 }
 
 const TypeInfo* TypeInfo::Base() const {
-    return base_ == std::type_index(typeid(void)) ? nullptr : Registry::Find(base_);
+    return base_ ? Registry::Find(base_) : nullptr;
 }
 
 bool TypeInfo::IsA(const TypeInfo& other) const {
@@ -97,41 +93,46 @@ std::shared_ptr<const MethodInfo> TypeInfo::FindMethod(std::string_view name) co
 }
 
 const TypeInfo* Registry::Find(std::string_view name) {
-    const auto& byName = AllTypes().byName;
-    const auto it = byName.find(std::string(name));
-    return it == byName.end() ? nullptr : it->second;
+    for (const TypeInfo& info : AllTypes().all)
+        if (info.name() == name) return &info;
+    return nullptr;
 }
 
-const TypeInfo* Registry::Find(std::type_index type) {
-    const auto& byType = AllTypes().byType;
-    const auto it = byType.find(type);
-    return it == byType.end() ? nullptr : it->second;
+const TypeInfo* Registry::Find(TypeId type) {
+    for (const TypeInfo& info : AllTypes().all)
+        if (info.type() == type) return &info;
+    return nullptr;
 }
 
-TypeInfo& Registry::Register(const char* name, std::type_index type, TypeKind kind) {
-    Types& types = AllTypes();
+TypeInfo& Registry::Register(const char* name, TypeId type, TypeKind kind) {
     if (!name || !*name) Misuse("a type needs a name");
-    const auto byType = types.byType.find(type);
-    if (byType != types.byType.end()) {
-        if (byType->second->name() != name)
-            Misuse("one type registered as '" + byType->second->name() + "' and as '" +
-                   std::string(name) + "'");
-        return *byType->second;
+    if (const TypeInfo* known = Find(type)) {
+        if (known->name() != name)
+            Misuse("one type registered as '" + known->name() + "' and as '" + std::string(name) +
+                   "'");
+        return const_cast<TypeInfo&>(*known);
     }
-    if (types.byName.count(std::string(name)))
-        Misuse("two types registered as '" + std::string(name) + "'");
-    TypeInfo& info = types.all.emplace_back(std::string(name), type, kind);
-    types.byName.emplace(std::string(name), &info);
-    types.byType.emplace(type, &info);
+    if (Find(std::string_view(name))) Misuse("two types registered as '" + std::string(name) + "'");
+    return AllTypes().all.emplace_back(std::string(name), type, kind);
+}
+
+TypeInfo& Registry::RegisterComponent(const char* name, TypeId type,
+                                      std::unique_ptr<platform::Component> (*create)()) {
+    TypeInfo& info = Register(name, type, TypeKind::Component);
+    info.create_ = create;
     return info;
 }
 
+void Registry::SetBase(TypeInfo& info, TypeId base) {
+    info.base_ = base;
+}
+
 void Registry::AddField(TypeInfo& info, const char* name, const ValueType* type,
-                        const PlainCall<void*(void* self)>& address) {
+                        std::ptrdiff_t offset) {
     auto field = std::make_shared<FieldInfo>();
     field->name = std::string(name);
     field->type = type;
-    field->address = address;
+    field->offset = offset;
     for (auto& existing : info.fields_)
         if (existing->name == name) {
             existing = std::move(field);
@@ -140,19 +141,21 @@ void Registry::AddField(TypeInfo& info, const char* name, const ValueType* type,
     info.fields_.push_back(std::move(field));
 }
 
-void Registry::AddMethod(
-    TypeInfo& info, const char* name, ArgKind argument,
-    const PlainCall<void(platform::Component& target, const Argument& argument)>& invoke) {
-    auto method = std::make_shared<MethodInfo>();
-    method->name = std::string(name);
-    method->argument = argument;
-    method->invoke = invoke;
+void Registry::AddMethod(TypeInfo& info, const char* name, ArgKind argument,
+                         MethodInfo::AnyMethod method,
+                         void (*call)(platform::Component&, MethodInfo::AnyMethod,
+                                      const Argument&)) {
+    auto entry = std::make_shared<MethodInfo>();
+    entry->name = std::string(name);
+    entry->argument = argument;
+    entry->method = method;
+    entry->call = call;
     for (auto& existing : info.methods_)
         if (existing->name == name) {
-            existing = std::move(method);
+            existing = std::move(entry);
             return;
         }
-    info.methods_.push_back(std::move(method));
+    info.methods_.push_back(std::move(entry));
 }
 
 void Registry::AddEnumValue(TypeInfo& info, const char* name, long long value) {

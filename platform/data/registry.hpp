@@ -1,15 +1,17 @@
 #pragma once
 
+#include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
 #include "platform/data/type_info.hpp"
 #include "platform/data/value_type.hpp"
+#include "platform/engine/type_id.hpp"
 
 namespace platform {
 
@@ -42,10 +44,10 @@ class Registry {
     template <class C>
     static ComponentRegistration<C> Component(const char* name) {
         static_assert(std::is_base_of_v<platform::Component, C>, "components derive Component");
-        TypeInfo& info = Register(name, typeid(C), TypeKind::Component);
+        std::unique_ptr<platform::Component> (*create)() = nullptr;
         if constexpr (!std::is_abstract_v<C> && std::is_default_constructible_v<C>)
-            info.create_ = [] { return std::unique_ptr<platform::Component>(new C()); };
-        return ComponentRegistration<C>(info);
+            create = [] { return std::unique_ptr<platform::Component>(new C()); };
+        return ComponentRegistration<C>(RegisterComponent(name, TypeId::Of<C>(), create));
     }
     template <class S>
     static StructRegistration<S> Struct(const char* name) {
@@ -53,20 +55,20 @@ class Registry {
                           std::is_copy_assignable_v<S>,
                       "structs set from data are default-constructible and copyable");
         static_assert(!std::is_base_of_v<platform::Component, S>, "use Registry::Component");
-        return StructRegistration<S>(Register(name, typeid(S), TypeKind::Struct));
+        return StructRegistration<S>(Register(name, TypeId::Of<S>(), TypeKind::Struct));
     }
     template <class E>
     static EnumRegistration<E> Enum(const char* name) {
         static_assert(std::is_enum_v<E>);
-        return EnumRegistration<E>(Register(name, typeid(E), TypeKind::Enum));
+        return EnumRegistration<E>(Register(name, TypeId::Of<E>(), TypeKind::Enum));
     }
 
     // A registered type by data name or by C++ type; nullptr when there is none.
     static const TypeInfo* Find(std::string_view name);
-    static const TypeInfo* Find(std::type_index type);
+    static const TypeInfo* Find(TypeId type);
     template <class T>
     static const TypeInfo* Find() {
-        return Find(std::type_index(typeid(T)));
+        return Find(TypeId::Of<T>());
     }
 
     // Registration mistakes that data would only meet later: a base, struct, enum or component
@@ -82,15 +84,18 @@ class Registry {
     template <class E>
     friend class EnumRegistration;
 
-    // Out of line and taking plain values, so that each registered member costs the web build
-    // a call, not a copy of the bookkeeping.
-    static TypeInfo& Register(const char* name, std::type_index type, TypeKind kind);
-    static void SetBase(TypeInfo& info, std::type_index base) { info.base_ = base; }
+    // Out of line and taking plain values (constants at every call), so that each registered
+    // member costs the web build one call, not code of its own.
+    static TypeInfo& Register(const char* name, TypeId type, TypeKind kind);
+    static TypeInfo& RegisterComponent(const char* name, TypeId type,
+                                       std::unique_ptr<platform::Component> (*create)());
+    static void SetBase(TypeInfo& info, TypeId base);
     static void AddField(TypeInfo& info, const char* name, const ValueType* type,
-                         const PlainCall<void*(void* self)>& address);
-    static void AddMethod(
-        TypeInfo& info, const char* name, ArgKind argument,
-        const PlainCall<void(platform::Component& target, const Argument& argument)>& invoke);
+                         std::ptrdiff_t offset);
+    static void AddMethod(TypeInfo& info, const char* name, ArgKind argument,
+                          MethodInfo::AnyMethod method,
+                          void (*call)(platform::Component&, MethodInfo::AnyMethod,
+                                       const Argument&));
     static void AddEnumValue(TypeInfo& info, const char* name, long long value);
 };
 
@@ -111,17 +116,38 @@ constexpr ArgKind MethodArgument() {
     }
 }
 
-// Calls `method` of an Owner with the argument data gave.
-template <class Owner, class Method, class... P>
-PlainCall<void(Component&, const Argument&)> MethodInvoker(Method method) {
-    return [method](Component& target, const Argument& argument) {
-        Owner& owner = static_cast<Owner&>(target);
-        (void)argument;
-        if constexpr (sizeof...(P) == 0)
-            (owner.*method)();
-        else
-            (owner.*method)(FromArgument<std::remove_cvref_t<P>...>(argument));
-    };
+// Calls a method of parameters P (const when Const), stored as a MethodInfo::AnyMethod, with
+// the argument data gave. One function per list of parameters, shared by every type.
+template <bool Const, class... P>
+void CallMethod(Component& target, MethodInfo::AnyMethod any, const Argument& argument) {
+    std::conditional_t<Const, void (Component::*)(P...) const, void (Component::*)(P...)> method;
+    static_assert(sizeof method == sizeof any.bytes);
+    std::memcpy(&method, any.bytes, sizeof method);
+    (void)argument;
+    if constexpr (sizeof...(P) == 0)
+        (target.*method)();
+    else
+        (target.*method)(FromArgument<std::remove_cvref_t<P>...>(argument));
+}
+
+// `method` as a MethodInfo::AnyMethod.
+template <class Method>
+MethodInfo::AnyMethod AsAnyMethod(Method method) {
+    MethodInfo::AnyMethod any;
+    static_assert(sizeof method == sizeof any.bytes, "a pointer to a method is two words");
+    std::memcpy(any.bytes, &method, sizeof method);
+    return any;
+}
+
+// The offset of a data member from the start of its class: what a pointer to a data member
+// holds in the C++ ABI that every target of this game uses.
+template <class T, class Owner>
+std::ptrdiff_t MemberOffset(T Owner::*member) {
+    static_assert(sizeof(member) == sizeof(std::ptrdiff_t),
+                  "a pointer to a data member is an offset");
+    std::ptrdiff_t offset = 0;
+    std::memcpy(&offset, &member, sizeof offset);
+    return offset;
 }
 
 }  // namespace detail
@@ -136,10 +162,10 @@ class ComponentRegistration {
     template <class M, class T>
     ComponentRegistration& Field(const char* name, T M::*member) {
         static_assert(std::is_base_of_v<M, C>);
-        Registry::AddField(*info_, name, &ValueTypeOf<T>(), [member](void* self) -> void* {
-            auto* component = static_cast<C*>(static_cast<platform::Component*>(self));
-            return &(static_cast<M*>(component)->*member);
-        });
+        // As a member of Component, the offset is counted from the Component* that data holds.
+        T C::*const inType = member;
+        Registry::AddField(*info_, name, &ValueTypeOf<T>(),
+                           detail::MemberOffset(static_cast<T platform::Component::*>(inType)));
         return *this;
     }
 
@@ -148,15 +174,21 @@ class ComponentRegistration {
     template <class M, class... P>
     ComponentRegistration& Method(const char* name, void (M::*method)(P...)) {
         static_assert(std::is_base_of_v<M, C>);
-        Registry::AddMethod(*info_, name, detail::MethodArgument<P...>(),
-                            detail::MethodInvoker<C, decltype(method), P...>(method));
+        void (C::*const inType)(P...) = method;
+        Registry::AddMethod(
+            *info_, name, detail::MethodArgument<P...>(),
+            detail::AsAnyMethod(static_cast<void (platform::Component::*)(P...)>(inType)),
+            &detail::CallMethod<false, P...>);
         return *this;
     }
     template <class M, class... P>
     ComponentRegistration& Method(const char* name, void (M::*method)(P...) const) {
         static_assert(std::is_base_of_v<M, C>);
-        Registry::AddMethod(*info_, name, detail::MethodArgument<P...>(),
-                            detail::MethodInvoker<C, decltype(method), P...>(method));
+        void (C::*const inType)(P...) const = method;
+        Registry::AddMethod(
+            *info_, name, detail::MethodArgument<P...>(),
+            detail::AsAnyMethod(static_cast<void (platform::Component::*)(P...) const>(inType)),
+            &detail::CallMethod<true, P...>);
         return *this;
     }
 
@@ -166,7 +198,7 @@ class ComponentRegistration {
     ComponentRegistration& Base() {
         static_assert(std::is_base_of_v<B, C> && !std::is_same_v<B, C>);
         static_assert(std::is_base_of_v<platform::Component, B>);
-        Registry::SetBase(*info_, typeid(B));
+        Registry::SetBase(*info_, TypeId::Of<B>());
         return *this;
     }
 
@@ -182,9 +214,7 @@ class StructRegistration {
 
     template <class T>
     StructRegistration& Field(const char* name, T S::*member) {
-        Registry::AddField(*info_, name, &ValueTypeOf<T>(), [member](void* self) -> void* {
-            return &(static_cast<S*>(self)->*member);
-        });
+        Registry::AddField(*info_, name, &ValueTypeOf<T>(), detail::MemberOffset(member));
         return *this;
     }
 

@@ -584,7 +584,7 @@ CompiledValuePtr TemplateCompiler::CompileObjectRef(const DataValue& value) {
 CompiledValuePtr TemplateCompiler::CompileComponentRef(const ValueType& type,
                                                        const DataValue& value) {
     const TypeInfo* wanted = nullptr;  // nullptr: any component (a Ref<Component> field)
-    if (type.type != std::type_index(typeid(Component))) {
+    if (type.type != TypeId::Of<Component>()) {
         wanted = Registry::Find(type.type);
         if (!IsComponentType(wanted)) {
             Error("the field's component type is not registered");

@@ -1,14 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
-#include "platform/data/plain_call.hpp"
 #include "platform/data/value_type.hpp"
+#include "platform/engine/type_id.hpp"
 
 namespace platform {
 
@@ -16,9 +16,12 @@ namespace platform {
 struct FieldInfo {
     std::string name;
     const ValueType* type = nullptr;
-    // The field inside an instance. `self` is the Component* for component types, the struct
-    // itself for struct types.
-    PlainCall<void*(void* self)> address;
+    // Where the field lies, in bytes from `self`: the Component* for component types, the
+    // struct itself for struct types.
+    std::ptrdiff_t offset = 0;
+
+    // The field inside an instance.
+    void* address(void* self) const { return static_cast<char*>(self) + offset; }
 };
 
 enum class TypeKind { Component, Struct, Enum };
@@ -26,11 +29,11 @@ enum class TypeKind { Component, Struct, Enum };
 // A registered type: its data name, and what data can do with it.
 class TypeInfo {
   public:
-    TypeInfo(std::string name, std::type_index type, TypeKind kind)
+    TypeInfo(std::string name, TypeId type, TypeKind kind)
         : name_(std::move(name)), type_(type), kind_(kind) {}
 
     const std::string& name() const { return name_; }
-    std::type_index type() const { return type_; }
+    TypeId type() const { return type_; }
     TypeKind kind() const { return kind_; }
 
     // The registered base type (component types only), or nullptr.
@@ -48,7 +51,7 @@ class TypeInfo {
     // This type's own fields (not its bases'), in registration order.
     const std::vector<std::shared_ptr<const FieldInfo>>& fields() const { return fields_; }
     // True when a base was named but is not registered.
-    bool HasMissingBase() const { return base_ != std::type_index(typeid(void)) && !Base(); }
+    bool HasMissingBase() const { return base_ && !Base(); }
 
     // Enumerators in registration order (enum types only).
     const std::vector<std::pair<std::string, long long>>& enumValues() const { return enumValues_; }
@@ -57,9 +60,9 @@ class TypeInfo {
     friend class Registry;
 
     std::string name_;
-    std::type_index type_;
+    TypeId type_;
     TypeKind kind_;
-    std::type_index base_ = std::type_index(typeid(void));
+    TypeId base_;  // none: no base
     std::unique_ptr<Component> (*create_)() = nullptr;
     std::vector<std::shared_ptr<const FieldInfo>> fields_;
     std::vector<std::shared_ptr<const MethodInfo>> methods_;

@@ -5,17 +5,16 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeindex>
 #include <variant>
 #include <vector>
 
-#include "platform/data/plain_call.hpp"
 #include "platform/engine/color.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/event.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/engine/template.hpp"
+#include "platform/engine/type_id.hpp"
 #include "platform/engine/vec2.hpp"
 #include "platform/engine/vec3.hpp"
 
@@ -48,11 +47,12 @@ enum class ValueKind {
 };
 
 // How the data layer reads and writes one C++ type, without knowing it: its kind plus a few
-// functions that the templates below fill in. One static instance per type (ValueTypeOf<T>).
+// functions that the templates below fill in. One constant per type (ValueTypeOf<T>), so a
+// registered field costs the program a pointer to it, not code that builds it.
 struct ValueType {
     ValueKind kind;
     // The C++ type; for ComponentRef the referenced component type.
-    std::type_index type;
+    TypeId type;
 
     // Plain values (all but Event): a default-constructed value, its deleter, and copying one
     // over another, so that a value checked at load is only copied when an object is built.
@@ -78,13 +78,25 @@ struct ValueType {
 };
 
 template <class T>
-const ValueType& ValueTypeOf();
+constexpr const ValueType& ValueTypeOf();
 
 // A method invocation as the registry stores it. Defined here so that events can use it.
 struct MethodInfo {
+    // Any bindable method: the bytes of a pointer to a member function of Component; `call`
+    // knows its real parameters and reads it back.
+    struct AnyMethod {
+        alignas(void*) unsigned char bytes[2 * sizeof(void*)] = {};
+    };
+
     std::string name;
     ArgKind argument = ArgKind::None;
-    PlainCall<void(Component& target, const Argument& argument)> invoke;
+    AnyMethod method;
+    void (*call)(Component& target, AnyMethod method, const Argument& argument) = nullptr;
+
+    // Calls the method on `target` (a component of the type that registered it).
+    void Invoke(Component& target, const Argument& argument) const {
+        call(target, method, argument);
+    }
 };
 
 namespace detail {
@@ -158,13 +170,13 @@ void AddPersistentCall(Event<Args...>& event, Component* target,
         if constexpr (sizeof...(Args) == 1) {
             if constexpr (((ArgKindOf<Args>() != ArgKind::None) && ...)) {
                 if (passEventArgument) {
-                    method->invoke(component, ToArgument(args...));
+                    method->Invoke(component, ToArgument(args...));
                     return;
                 }
             }
         }
         (void)passEventArgument;
-        method->invoke(component, fixed);
+        method->Invoke(component, fixed);
     });
 }
 
@@ -184,7 +196,7 @@ constexpr ArgKind SingleArgKind(const Event<Args...>*) {
 }
 
 template <class T>
-ValueKind KindOf() {
+constexpr ValueKind KindOf() {
     if constexpr (std::is_same_v<T, int>)
         return ValueKind::Int;
     else if constexpr (std::is_same_v<T, float>)
@@ -221,9 +233,8 @@ ValueKind KindOf() {
 }
 
 template <class T>
-ValueType MakeValueType() {
-    const ValueKind kind = KindOf<T>();
-    ValueType type{kind, std::type_index(typeid(T))};
+constexpr ValueType MakeValueType() {
+    ValueType type{KindOf<T>(), TypeId::Of<T>()};
     if constexpr (!EventTraits<T>::value) {
         type.newValue = []() -> void* { return new T(); };
         type.deleteValue = [](void* value) { delete static_cast<T*>(value); };
@@ -249,7 +260,7 @@ ValueType MakeValueType() {
         using Target = typename RefTraits<T>::Target;
         static_assert(std::is_base_of_v<Component, Target>,
                       "Ref fields point at GameObject or at a component type");
-        type.type = std::type_index(typeid(Target));
+        type.type = TypeId::Of<Target>();
         type.setComponent = [](void* field, Component* component) {
             *static_cast<T*>(field) = Ref<Target>(static_cast<Target*>(component));
         };
@@ -261,13 +272,15 @@ ValueType MakeValueType() {
     return type;
 }
 
+template <class T>
+inline constexpr ValueType kValueType = MakeValueType<T>();
+
 }  // namespace detail
 
-// The one description of T (made on first use).
+// The one description of T.
 template <class T>
-const ValueType& ValueTypeOf() {
-    static const ValueType type = detail::MakeValueType<T>();
-    return type;
+constexpr const ValueType& ValueTypeOf() {
+    return detail::kValueType<T>;
 }
 
 }  // namespace platform

@@ -31,12 +31,12 @@ TEST_F(AdsComponentsTest, ScenesCanPlaceTheManagerAndBindItsRequests) {
         const auto method = info->FindMethod(b.method);
         ASSERT_NE(method, nullptr);
         log.Clear();
-        method->invoke(*manager, {});
+        method->Invoke(*manager, {});
         EXPECT_EQ(log.Texts(), std::vector<std::string>{b.line});
     }
     const auto init = info->FindMethod("Init");
     ASSERT_NE(init, nullptr);
-    init->invoke(*manager, {});
+    init->Invoke(*manager, {});
     EXPECT_NE(manager->vexaAds(), nullptr);
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "tests/platform/data/test_components.hpp"
@@ -37,16 +36,12 @@ TEST(RegistryTest, TypesMayBeRegisteredInAnyOrderAndProblemsNameWhatIsStillMissi
         .Field("late", &LateComponent::late)
         .Field("enums", &LateComponent::enums)
         .Field("other", &LateComponent::other);
-    EXPECT_EQ(
-        ProblemsOf("TestLateComponent"),
-        (std::vector<std::string>{std::string("TestLateComponent: its base type (") +
-                                      typeid(LateBase).name() + ") is not registered",
-                                  std::string("TestLateComponent.late: its struct type (") +
-                                      typeid(LateStruct).name() + ") is not registered",
-                                  std::string("TestLateComponent.enums: its enum type (") +
-                                      typeid(LateEnum).name() + ") is not registered",
-                                  std::string("TestLateComponent.other: its component type (") +
-                                      typeid(LateBase).name() + ") is not registered"}));
+    EXPECT_EQ(ProblemsOf("TestLateComponent"),
+              (std::vector<std::string>{
+                  "TestLateComponent: its base type is not registered",
+                  "TestLateComponent.late: its struct type is not registered",
+                  "TestLateComponent.enums: its enum type is not registered",
+                  "TestLateComponent.other: its component type is not registered"}));
 
     Registry::Component<LateBase>("TestLateBase");
     Registry::Struct<LateStruct>("TestLateStruct").Field("value", &LateStruct::value);
