@@ -17,6 +17,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (owner_) world().HierarchyChanged();
     if (!owner_ || owner_->building_ || owner_->destroying_ || destroying_ ||
         !owner_->activeInHierarchy())
         return;

@@ -54,15 +54,18 @@ int IndexIn(const List& list, const GameObject* object) {
     return -1;
 }
 
+// Returns whether the object moved.
 template <class List>
-void MoveTo(List& list, const GameObject* object, int index) {
+bool MoveTo(List& list, const GameObject* object, int index) {
     const int from = IndexIn(list, object);
-    if (from < 0) return;
+    if (from < 0) return false;
     const int last = static_cast<int>(list.size()) - 1;
     const int to = std::clamp(index, 0, last);
+    if (to == from) return false;
     auto owned = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(owned));
+    return true;
 }
 }  // namespace
 
@@ -72,10 +75,9 @@ int GameObject::SiblingIndex() const {
 }
 
 void GameObject::SetSiblingIndex(int index) {
-    if (parent_)
-        MoveTo(parent_->children_, this, index);
-    else if (scene_)
-        MoveTo(scene_->roots_, this, index);
+    const bool moved = parent_ ? MoveTo(parent_->children_, this, index)
+                               : scene_ && MoveTo(scene_->roots_, this, index);
+    if (moved) world_->HierarchyChanged();
 }
 
 void GameObject::SetAsLastSibling() {
@@ -95,6 +97,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
     list.erase(list.begin() + index);
     parent_ = nullptr;
     scene_ = nullptr;
+    world_->HierarchyChanged();
     return self;
 }
 
@@ -103,6 +106,7 @@ void GameObject::AttachTo(GameObject* parent, Scene* scene, std::unique_ptr<Game
     parent_ = parent;
     scene_ = parent ? nullptr : scene;
     list.push_back(std::move(self));
+    world_->HierarchyChanged();
 }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
@@ -187,6 +191,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner_ = this;
     components_.push_back(std::move(component));
+    world_->HierarchyChanged();
     if (!building_ && !destroying_ && activeInHierarchy_) world_->EnableComponent(raw);
     return raw;
 }
@@ -213,7 +218,9 @@ void GameObject::RefreshActiveInHierarchy() {
         for (const auto& child : object->children_) self(self, child.get(), now);
     };
     collect(collect, this, parent_ ? parent_->activeInHierarchy_ : true);
-    if (changed.empty() || building_ || destroying_) return;
+    if (changed.empty()) return;
+    world_->HierarchyChanged();
+    if (building_ || destroying_) return;
     if (activeInHierarchy_)
         world_->ActivateComponents(changed);
     else

@@ -129,6 +129,7 @@ void World::Destroy(Component* component) {
     component->destroying_ = true;
     if (component->awoken_) component->OnDestroy();
     component->MarkDestroyed();
+    HierarchyChanged();
     // Left in place until the end of the frame: loops over the owner's components by index
     // must not shift under their feet.
     if (std::find(ownersToCompact_.begin(), ownersToCompact_.end(), owner.Lifeline()) ==
@@ -151,6 +152,7 @@ void World::CompleteBuild(const std::vector<GameObject*>& roots) {
     for (GameObject* root : roots)
         if (root && !root->IsDestroyed()) root->CollectSubtree(objects);
     for (GameObject* o : objects) o->building_ = false;
+    HierarchyChanged();
     ActivateComponents(objects);
 }
 
@@ -300,6 +302,8 @@ void World::ReleaseDestroyed() {
 }
 
 void World::CollectUpdatable() {
+    if (!hierarchyChanged_) return;
+    hierarchyChanged_ = false;
     frameComponents_.clear();
     VisitComponents(false, [this](Component* c) {
         if (c->enabled_) frameComponents_.push_back(c);
@@ -369,7 +373,6 @@ void World::Step(double realDeltaSeconds) {
 
     ProcessSceneLoads();
     input_.EndFrame();
-    frameComponents_.clear();
     ReleaseDestroyed();
 
     BuildDrawList();

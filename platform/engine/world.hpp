@@ -210,7 +210,13 @@ class World {
     void ProcessSceneLoads();
     void ReleaseDestroyed();
     void BuildDrawList();
+    // The components a frame updates, in hierarchy order: kept from frame to frame and
+    // collected again only after the hierarchy changed.
     void CollectUpdatable();
+    // Something that decides which components a frame updates, or in which order, changed:
+    // an object placed, moved among its siblings, taken out, (de)activated or built; a
+    // component added, enabled, disabled or destroyed.
+    void HierarchyChanged() { hierarchyChanged_ = true; }
 
     Backend* backend_;
     World* previousCurrent_;
@@ -218,7 +224,8 @@ class World {
     std::unique_ptr<Scene> persistentScene_;
     std::vector<std::unique_ptr<GameObject>> releasedObjects_;
     std::vector<std::shared_ptr<detail::Lifeline>> ownersToCompact_;
-    std::vector<Component*> frameComponents_;
+    std::vector<Component*> frameComponents_;  // see CollectUpdatable
+    bool hierarchyChanged_ = true;
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     std::unordered_map<std::type_index, std::size_t> systemIndex_;
     SceneSource sceneSource_;

@@ -115,6 +115,81 @@ test('a picture that stops moving is drawn exactly on the next frame', async () 
   await context.close();
 });
 
+// A patch whose only change is a pulse on top copies what lies beneath it from a backdrop;
+// whatever else changes in the patch afterwards (beneath the pulse, above it, a command put
+// in between), the patch shows what drawing the list whole shows.
+test('a patch over a pulse shows every change beneath and above it', async () => {
+  const { context, page } = await phonePage(shared.browser);
+  await openGame(page, shared.url, { scene: 'Demo' });
+  const results = await page.evaluate(async () => {
+    const { Renderer } = await import('./renderer.js');
+    // Commands: [x, y, size, r, g, b], squares in reference units (y up), painted in order.
+    const ground = [200, 200, 400, 0.9, 0.9, 0.8];
+    const beneath = [200, 200, 30, 0.1, 0.2, 0.9];
+    const pulse = (k) => [200, 200, 20 + (k % 4) * 2, 0.9, 0.1, 0.1];
+    const above = [210, 210, 8, 0.1, 0.8, 0.1];
+    const list = (squares) => {
+      const r = new Float32Array(24 * squares.length);
+      squares.forEach(([x, y, size, red, green, blue], n) => {
+        r.set([0, 1, 0, 0, 1, x, y, size, size, red, green, blue, 1], n * 24);
+      });
+      return r;
+    };
+    const changes = [
+      ['the square beneath recoloured', [ground, [...beneath.slice(0, 3), 0.9, 0.8, 0.1]]],
+      ['the square beneath moved', [ground, [204, 197, 30, ...beneath.slice(3)]]],
+      ['the square above recoloured', [ground, beneath], [0.1, 0.1, 0.1]],
+      ['a square put beneath', [ground, [196, 196, 14, 0.1, 0.1, 0.1], beneath]],
+      ['the ground recoloured', [[...ground.slice(0, 3), 0.5, 0.7, 0.9], beneath]],
+    ];
+    const results = [];
+    for (const [change, under, aboveColour] of changes) {
+      const canvas = document.createElement('canvas');
+      canvas.style.cssText = 'position: fixed; left: 0; top: 0; width: 100px; height: 100px';
+      canvas.width = 400;
+      canvas.height = 400;
+      document.body.append(canvas);
+      const renderer = new Renderer(canvas, { assetUrl: (p) => `assets/${p}`, onWarning: () => {} });
+      renderer.setViewport(1, 0, 0, 400, 400);
+      const none = new Uint8Array(0);
+      const largest = () => {
+        const plain = document.createElement('canvas');
+        plain.width = 400;
+        plain.height = 400;
+        renderer.drawPlain(plain);
+        const a = renderer.snapshot().getContext('2d').getImageData(0, 0, 400, 400).data;
+        const b = plain.getContext('2d').getImageData(0, 0, 400, 400).data;
+        let most = 0;
+        for (let k = 0; k < a.length; k++) most = Math.max(most, Math.abs(a[k] - b[k]));
+        return most;
+      };
+      let frame = 0;
+      const step = (squares, top) => {
+        renderer.present(list([...squares, pulse(frame++), [...above.slice(0, 3), ...top]]), none, 0, 0, 0, 1);
+        renderer.drawIfDirty();
+      };
+      for (let k = 0; k < 6; k++) step([ground, beneath], above.slice(3));
+      const backdrop = renderer.patches.patches.some((p) => p.backdrop);
+      const after = [];
+      step(under, aboveColour || above.slice(3));
+      after.push(largest());
+      for (let k = 0; k < 3; k++) {
+        step(under, aboveColour || above.slice(3));
+        after.push(largest());
+      }
+      results.push({ change, backdrop, after });
+      canvas.remove();
+    }
+    return results;
+  });
+  console.log(`# ${JSON.stringify(results)}`);
+  for (const { change, backdrop, after } of results) {
+    assert.ok(backdrop, `${change}: the pulse alone is drawn over a backdrop`);
+    assert.ok(after.every((d) => d <= TOLERANCE), `${change}: ${JSON.stringify(after)}`);
+  }
+  await context.close();
+});
+
 // What the screen really shows (a screenshot: the page's canvas and the patches laid over it
 // where the picture keeps changing) against the plain renderer. The frames stop first, so
 // that the screenshot and the list compared are the same frame.

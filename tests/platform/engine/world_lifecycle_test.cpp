@@ -9,6 +9,7 @@
 using platform::Component;
 using platform::GameObject;
 using platform::Ref;
+using platform::World;
 
 namespace {
 
@@ -215,6 +216,70 @@ TEST_F(WorldLifecycleTest, DestroyingAComponentAloneKeepsTheObject) {
     EXPECT_EQ(aRef, nullptr);
     EXPECT_EQ(object->ComponentCount(), 1u);
     EXPECT_EQ(object->GetComponent<Recorder>()->label, "b");
+}
+
+// The components a frame updates are kept from frame to frame: a change made during one
+// frame's update shows in the next frame's list, whatever the change.
+TEST_F(WorldLifecycleTest, ChangeDuringAnUpdateShowsInTheNextFramesUpdates) {
+    struct Scene {
+        Recorder* a;
+        Recorder* b;
+        Recorder* c;  // disabled
+        Recorder* d;  // on an inactive object
+    };
+    struct Case {
+        const char* change;
+        std::function<void(World&, Scene&)> make;
+        Calls updated;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](World&, Scene&) {}, {"a.Update", "b.Update"}},
+        {"a component added",
+         [](World&, Scene& s) { AddRecorder(&s.b->gameObject(), "n"); },
+         {"a.Update", "b.Update", "n.Update"}},
+        {"a component enabled",
+         [](World&, Scene& s) { s.c->SetEnabled(true); },
+         {"a.Update", "b.Update", "c.Update"}},
+        {"a component disabled", [](World&, Scene& s) { s.b->SetEnabled(false); }, {"a.Update"}},
+        {"an object activated",
+         [](World&, Scene& s) { s.d->gameObject().SetActive(true); },
+         {"a.Update", "b.Update", "d.Update"}},
+        {"an object deactivated",
+         [](World&, Scene& s) { s.b->gameObject().SetActive(false); },
+         {"a.Update"}},
+        {"an object moved first",
+         [](World&, Scene& s) { s.b->gameObject().SetSiblingIndex(0); },
+         {"b.Update", "a.Update"}},
+        {"an object moved under another",
+         [](World&, Scene& s) { s.a->gameObject().SetParent(&s.b->gameObject()); },
+         {"b.Update", "a.Update"}},
+        {"a component destroyed", [](World& w, Scene& s) { w.Destroy(s.b); }, {"a.Update"}},
+        {"an object destroyed",
+         [](World& w, Scene& s) { w.Destroy(&s.a->gameObject()); },
+         {"b.Update"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        world.reset();
+        world = std::make_unique<World>(&backend);
+        Scene scene{AddRecorder(world->CreateObject("a"), "a"),
+                    AddRecorder(world->CreateObject("b"), "b"), nullptr, nullptr};
+        scene.c = AddRecorder(world->CreateObject("c"), "c");
+        scene.c->SetEnabled(false);
+        GameObject* hidden = world->CreateObject("d");
+        hidden->SetActive(false);
+        scene.d = AddRecorder(hidden, "d");
+        Step(2);
+        scene.a->onUpdate = [&](Recorder& self) {
+            c.make(*world, scene);
+            self.onUpdate = nullptr;  // last: this ends the closure
+        };
+        Step();
+        calls.clear();
+        Step();
+        std::erase_if(calls, [](const std::string& call) { return !call.ends_with(".Update"); });
+        EXPECT_EQ(calls, c.updated);
+    }
 }
 
 // Code that needs the world reaches it through World::Current(); with no world (before the

@@ -128,6 +128,11 @@ export class PatchLayer {
     this.context = this.element.getContext('2d', { desynchronized: true });
     // [x0, y0, x1, y1] in the big canvas's device pixels, or null while no patch is shown.
     this.box = null;
+    // What lies under the part that keeps changing, kept by the renderer while the patch stays
+    // put (Renderer.backdropFor); the canvas is reused for the next one.
+    this.backdrop = null;
+    this.backdropCanvas = null;
+    this.firstChanged = -1;
   }
 
   makeElement() {
@@ -182,5 +187,6 @@ export class PatchLayer {
   hide() {
     this.element.hidden = true;
     this.box = null;
+    this.backdrop = null;
   }
 }

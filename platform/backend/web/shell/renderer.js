@@ -252,6 +252,7 @@ export class Renderer {
     this.strings = new Uint8Array(0);
     this.sources = [];
     this.clear = 'rgb(0,0,0)';
+    this.clearOpaque = true;
     this.view = null;  // {scale, x, y, width, height} in device pixels, y from the bottom
     this.images = new Map();
     // The paths of images that have loaded.
@@ -270,6 +271,8 @@ export class Renderer {
     // size step); its box is drawn exactly once it stays put (`approximate`: those boxes).
     this.masters = new Map();
     this.approximate = [];
+    // The command index of each box in `approximate`.
+    this.approximateAt = [];
     // Per command of the list being drawn: how it changed since the last draw (STILL...).
     this.moved = new Uint8Array(0);
     // What the canvas shows: the list last drawn and each command's device-pixel box; null
@@ -311,6 +314,7 @@ export class Renderer {
     const clear = css(r, g, b, a);
     if (clear !== this.clear) this.shown = null;
     this.clear = clear;
+    this.clearOpaque = a >= 1;
     this.dirty = true;
   }
 
@@ -409,7 +413,10 @@ export class Renderer {
         (shown.records[n * FLOATS_PER_COMMAND + 21] & FLAG_OVER_BARS) !== 0);
     let damage = null;
     const settling = this.approximate;
+    // The commands that differ from what the canvas shows: changed, or drawn roughly last time.
+    const changed = this.approximateAt;
     this.approximate = [];
+    this.approximateAt = [];
     if (shown) {
       damage = [];
       for (const box of settling) addDamage(damage, box);
@@ -419,6 +426,7 @@ export class Renderer {
       };
       for (let n = 0; n < Math.max(count, shownCount); n++) {
         if (n < count && n < shownCount && boxes[n] === shown.boxes[n]) continue;
+        changed.push(n);
         if (n < shownCount) damaged(shown.boxes[n], n);
         if (n < count) damaged(boxes[n], n);
       }
@@ -435,12 +443,13 @@ export class Renderer {
     const plan = this.patches && damage ? this.patches.plan(damage, this.context) : null;
     if (plan) {
       for (const { patch, rects } of plan) {
-        this.paint(patch.context, -patch.box[0], -patch.box[1], rects, matrices, boxes, shown);
+        const under = this.backdropFor(patch, this.firstChangedIn(patch.box, changed, boxes, shown), matrices, boxes);
+        this.paint(patch.context, -patch.box[0], -patch.box[1], rects, matrices, boxes, under);
       }
     } else {
       if (this.patches && damage) this.patches.foldAll(this.context);
       else if (this.patches) this.patches.hideAll();
-      this.paint(this.context, 0, 0, damage, matrices, boxes, shown);
+      this.paint(this.context, 0, 0, damage, matrices, boxes);
     }
     // What was drawn roughly is drawn again exactly next frame, even if nothing else changes.
     if (this.approximate.length) this.dirty = true;
@@ -448,11 +457,50 @@ export class Renderer {
     return true;
   }
 
+  // The first of the `changed` commands whose box, now or as last drawn, meets `box`; the
+  // list's length when none does.
+  firstChangedIn(box, changed, boxes, shown) {
+    let first = this.records.length / FLOATS_PER_COMMAND;
+    for (const n of changed) {
+      if (n >= first) continue;
+      const now = boxes[n];
+      const before = n < shown.boxes.length ? shown.boxes[n] : null;
+      if ((now && overlaps(now, box)) || (before && overlaps(before, box))) first = n;
+    }
+    return first;
+  }
+
+  // What lies under the changing part of `patch` (commands before `first`, the first that
+  // changed in its box): a canvas of the patch's size holding those commands painted, so that
+  // a patch where only something on top changes copies them instead of painting them again.
+  // Made once the same commands have stayed unchanged two draws in a row; dropped when one
+  // of them changes, and when the patch moves or goes (PatchLayer.hide). Returns
+  // {canvas, upto} or null.
+  backdropFor(patch, first, matrices, boxes) {
+    let under = patch.backdrop;
+    if (under && under.box !== patch.box) under = null;
+    if (under && first < under.upto) under = null;
+    // Only over an opaque clear colour is a copy of the backdrop what painting it would give.
+    if (!under && first > 0 && patch.firstChanged === first && this.clearOpaque) {
+      const [x0, y0, x1, y1] = patch.box;
+      const canvas = patch.backdropCanvas && patch.backdropCanvas.width === x1 - x0 && patch.backdropCanvas.height === y1 - y0
+        ? patch.backdropCanvas : offscreenCanvas(x1 - x0, y1 - y0);
+      patch.backdropCanvas = canvas;
+      this.paint(canvas.getContext('2d'), -x0, -y0, [patch.box], matrices, boxes, null, first);
+      under = { canvas, upto: first, box: patch.box };
+    }
+    patch.backdrop = under;
+    patch.firstChanged = first;
+    return under;
+  }
+
   // Paints the list's commands that meet `damage` (all of them when null) on `ctx`, whose
-  // pixel (0, 0) is the canvas's pixel (-ox, -oy).
-  paint(ctx, ox, oy, damage, matrices, boxes, shown) {
+  // pixel (0, 0) is the canvas's pixel (-ox, -oy). With `under` (see backdropFor) the damage
+  // is filled from its canvas and only the commands from `under.upto` on are painted; with
+  // `upto`, only those before it.
+  paint(ctx, ox, oy, damage, matrices, boxes, under = null, upto = Infinity) {
     const r = this.records;
-    const count = r.length / FLOATS_PER_COMMAND;
+    const count = Math.min(r.length / FLOATS_PER_COMMAND, upto);
     const { width, height } = this.canvas;
     const view = this.view;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -465,8 +513,12 @@ export class Renderer {
     } else {
       ctx.rect(0, 0, width, height);
     }
-    ctx.fillStyle = this.clear;
-    ctx.fill();
+    if (under) {
+      ctx.drawImage(under.canvas, under.box[0] + ox, under.box[1] + oy);
+    } else {
+      ctx.fillStyle = this.clear;
+      ctx.fill();
+    }
     // Nothing outside the reference area: objects waiting off screen stay hidden in a
     // landscape window or on a tall phone. Commands marked over-bars (ads, modal dimming)
     // are drawn over the whole screen.
@@ -488,7 +540,7 @@ export class Renderer {
       ctx.rect(view.x + ox, top + oy, view.width, view.height);
       ctx.clip();
     };
-    for (let i = 0, n = 0; n < count; i += FLOATS_PER_COMMAND, n++) {
+    for (let n = under ? under.upto : 0, i = n * FLOATS_PER_COMMAND; n < count; i += FLOATS_PER_COMMAND, n++) {
       const box = boxes[n];
       if (!box || (damage && !meetsAny(damage, box))) continue;
       clip((r[i + 21] & FLAG_OVER_BARS) === 0);
@@ -659,6 +711,7 @@ export class Renderer {
     ctx.drawImage(master, -master.width / 2, -master.height / 2);
     ctx.globalAlpha = 1;
     this.approximate.push(box);
+    this.approximateAt.push(i / FLOATS_PER_COMMAND);
   }
 
   makeSprite(r, i, m, source, box, draw) {

@@ -30,7 +30,14 @@ void DemoBannerView::Awake() {
     Layout();
 }
 
+DemoBannerView::LayoutInputs DemoBannerView::CurrentLayoutInputs() const {
+    const Camera& camera = world().camera();
+    return {camera.screen(), camera.BottomBand(), rotations_, static_cast<bool>(closeMark_),
+            static_cast<bool>(callToAction_)};
+}
+
 void DemoBannerView::Layout() {
+    laidOutFor_ = CurrentLayoutInputs();
     // The banner docks in the band kept for it at the bottom of the screen, under the game's
     // area, as large as the request's express size allows in it (same shape, centred).
     const Camera& camera = world().camera();
@@ -107,7 +114,7 @@ std::optional<std::string> DemoBannerView::ShownText() const {
 
 void DemoBannerView::Update() {
     if (closing()) return;
-    Layout();
+    if (CurrentLayoutInputs() != laidOutFor_) Layout();
     const int interval = ad_->slideIntervalMs();
     if (interval > 0) {
         shownSeconds_ += FrameSeconds();

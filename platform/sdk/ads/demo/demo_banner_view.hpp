@@ -1,11 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/rect.hpp"
 #include "platform/engine/ref.hpp"
+#include "platform/engine/screen_info.hpp"
 #include "platform/sdk/ads/demo/demo_ad_view.hpp"
 
 namespace platform {
@@ -48,7 +51,18 @@ class DemoBannerView : public DemoAdView {
     const DemoProduct& Content() const;
     // A click on the strip: reported to the ad, the product installed.
     void Clicked();
+    // Places the strip and its buttons for the screen and the product on show.
     void Layout();
+    // What Layout depends on, so that a frame that changes none of it lays nothing out.
+    struct LayoutInputs {
+        ScreenInfo screen;
+        Rect band;
+        int rotations = 0;
+        bool mark = false;
+        bool callToAction = false;
+        bool operator==(const LayoutInputs&) const = default;
+    };
+    LayoutInputs CurrentLayoutInputs() const;
     void OpenDislikeDialog();
     // True when the game's modal dimming lies over the world point (it is drawn over the
     // banner, see DemoAdNetwork::DockUnderGame).
@@ -56,6 +70,7 @@ class DemoBannerView : public DemoAdView {
 
     std::shared_ptr<ExpressBannerAd> ad_;
     Rect strip_;
+    std::optional<LayoutInputs> laidOutFor_;
     float shownSeconds_ = 0;  // since the last content change
     int rotations_ = 0;
     Ref<DemoAdButton> closeMark_;
