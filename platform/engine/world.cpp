@@ -302,8 +302,8 @@ void World::ReleaseDestroyed() {
 }
 
 void World::CollectUpdatable() {
-    if (!hierarchyChanged_) return;
-    hierarchyChanged_ = false;
+    if (collectedVersion_ == hierarchyVersion_) return;
+    collectedVersion_ = hierarchyVersion_;
     frameComponents_.clear();
     VisitComponents(false, [this](Component* c) {
         if (c->enabled_) frameComponents_.push_back(c);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -168,6 +169,11 @@ class World {
     // screen. Default 1/3 s; real (unscaled) time is never capped.
     void SetMaximumDeltaTime(float seconds) { maximumDeltaTime_ = seconds; }
     bool InFrame() const { return inFrame_; }
+    // A number that changes whenever what a walk over the live components of active objects
+    // meets, or its order, may have changed: an object placed, moved among its siblings, taken
+    // out, (de)activated or built; a component added, enabled, disabled or destroyed. Lists of
+    // components kept across frames are collected again when it differs.
+    std::uint64_t HierarchyVersion() const { return hierarchyVersion_; }
 
     Input& input() { return input_; }
     const Input& input() const { return input_; }
@@ -213,10 +219,8 @@ class World {
     // The components a frame updates, in hierarchy order: kept from frame to frame and
     // collected again only after the hierarchy changed.
     void CollectUpdatable();
-    // Something that decides which components a frame updates, or in which order, changed:
-    // an object placed, moved among its siblings, taken out, (de)activated or built; a
-    // component added, enabled, disabled or destroyed.
-    void HierarchyChanged() { hierarchyChanged_ = true; }
+    // See HierarchyVersion.
+    void HierarchyChanged() { ++hierarchyVersion_; }
 
     Backend* backend_;
     World* previousCurrent_;
@@ -225,7 +229,8 @@ class World {
     std::vector<std::unique_ptr<GameObject>> releasedObjects_;
     std::vector<std::shared_ptr<detail::Lifeline>> ownersToCompact_;
     std::vector<Component*> frameComponents_;  // see CollectUpdatable
-    bool hierarchyChanged_ = true;
+    std::uint64_t hierarchyVersion_ = 0;
+    std::uint64_t collectedVersion_ = ~std::uint64_t{0};  // of frameComponents_
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     std::unordered_map<std::type_index, std::size_t> systemIndex_;
     SceneSource sceneSource_;

@@ -27,16 +27,25 @@ UiInput& UiInput::Of(World& world) {
     return input;
 }
 
+const std::vector<Graphic*>& UiInput::Graphics() const {
+    if (graphicsVersion_ != world_->HierarchyVersion()) {
+        graphicsVersion_ = world_->HierarchyVersion();
+        graphics_.clear();
+        world_->VisitComponents(false, [this](Component* c) {
+            if (auto* graphic = ComponentCast<Graphic>(c)) graphics_.push_back(graphic);
+            return true;
+        });
+    }
+    return graphics_;
+}
+
 Graphic* UiInput::RaycastWorld(Vec2 worldPoint) const {
     if (!world_) return nullptr;
     // The topmost is the last in hierarchy order: searched from the end, it is the first hit.
-    Graphic* top = nullptr;
-    world_->VisitComponentsBackwards(false, [&](Component* c) {
-        auto* graphic = ComponentCast<Graphic>(c);
-        if (graphic && graphic->Raycast(worldPoint)) top = graphic;
-        return top == nullptr;
-    });
-    return top;
+    const std::vector<Graphic*>& graphics = Graphics();
+    for (auto graphic = graphics.rbegin(); graphic != graphics.rend(); ++graphic)
+        if ((*graphic)->Raycast(worldPoint)) return *graphic;
+    return nullptr;
 }
 
 Graphic* UiInput::RaycastScreen(Vec2 screenPoint) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -93,7 +94,13 @@ class UiInput : public WorldSystem {
     };
     bool Covers(const GameObject& ui, const GameObject& target) const;
 
+    // The graphics of active objects in hierarchy order, kept while the world's hierarchy
+    // stays as it was (World::HierarchyVersion): a raycast walks them, not every component.
+    const std::vector<Graphic*>& Graphics() const;
+
     World* world_ = nullptr;
+    mutable std::vector<Graphic*> graphics_;
+    mutable std::uint64_t graphicsVersion_ = ~std::uint64_t{0};
     std::vector<Cover> covers_;
     std::vector<PressSeen> pressesSeen_;  // this frame's (frameSeen_)
     long frameSeen_ = -1;                 // the world frame whose events were routed last

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,50 @@ TEST_F(UiInputTest, TheTopmostGraphicTakesTheFingerAndGroupsCanLetItThrough) {
     Tap(CentreOf(*left));
     EXPECT_EQ(log_, "");
     EXPECT_FLOAT_EQ(left->GetComponent<platform::Image>()->DrawColor().a, 1) << "not dimmed";
+}
+
+// The raycast keeps its list of graphics from call to call: a change of what lies where in
+// the hierarchy shows in the very next raycast, in the same frame.
+TEST_F(UiInputTest, TheRaycastSeesEveryChangeOfTheHierarchyAtOnce) {
+    UiInput& input = UiInput::Of(*world);
+    const Vec2 point = CentreOf(*left);
+    platform::GameObject* button = &left->gameObject();
+    platform::Image* panel = platform::ui::CreatePanel(*world, nullptr, "Panel", {600, 300});
+    panel->GetComponent<platform::RectTransform>()->SetAnchoredPosition({-300, 0});
+    platform::GameObject* under = &panel->gameObject();
+    platform::GameObject* second = nullptr;
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        std::function<const platform::GameObject*()> top;
+    };
+    const std::vector<Case> cases = {
+        {"a panel made over the button", [] {}, [&] { return under; }},
+        {"the panel deactivated", [&] { under->SetActive(false); }, [&] { return button; }},
+        {"the panel activated", [&] { under->SetActive(true); }, [&] { return under; }},
+        {"the panel moved below the button", [&] { under->SetSiblingIndex(0); },
+         [&] { return button; }},
+        {"the panel moved on top", [&] { under->SetAsLastSibling(); }, [&] { return under; }},
+        {"the button moved into the panel", [&] { button->SetParent(under); },
+         [&] { return button; }},
+        {"a second panel made on top",
+         [&] {
+             auto* made = platform::ui::CreatePanel(*world, nullptr, "Second", {600, 300});
+             made->GetComponent<platform::RectTransform>()->SetAnchoredPosition({-300, 0});
+             second = &made->gameObject();
+         },
+         [&] { return second; }},
+        {"the second panel destroyed", [&] { world->Destroy(second); }, [&] { return button; }},
+        {"the button's picture destroyed",
+         [&] { world->Destroy(button->GetComponent<platform::Image>()); }, [&] { return under; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make();
+        const platform::Graphic* top = input.RaycastWorld(point);
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(&top->gameObject(), c.top());
+    }
 }
 
 TEST_F(UiInputTest, AnswersWhetherPointsAndFingersAreOverTheUi) {
