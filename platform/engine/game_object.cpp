@@ -13,8 +13,9 @@ namespace {
 
 Affine2 LocalMatrix(Vec3 position, Vec3 scale, float degrees) {
     const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
+    // Most objects are not rotated: no sine and cosine for them (sin(±0) is ±0, cos(±0) is 1).
+    const float c = degrees == 0 ? 1.0f : std::cos(radians);
+    const float s = degrees == 0 ? radians : std::sin(radians);
     return {c * scale.x, s * scale.x, -s * scale.y, c * scale.y, position.x, position.y};
 }
 

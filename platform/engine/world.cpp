@@ -319,10 +319,10 @@ void World::DrawUnderScenes(GameObject* root) {
 }
 
 void World::BuildDrawList() {
-    drawList_.clearColor = clearColor_;
-    drawList_.commands.clear();
+    nextList_.clearColor = clearColor_;
+    nextList_.commands.clear();
     const auto draw = [this](Component* c) {
-        if (c->enabled_) c->Draw(drawList_);
+        if (c->enabled_) c->Draw(nextList_);
         return true;
     };
     std::erase_if(drawnUnder_, [](const Ref<GameObject>& root) { return !root; });
@@ -376,9 +376,12 @@ void World::Step(double realDeltaSeconds) {
     ReleaseDestroyed();
 
     BuildDrawList();
-    if (backend_ && (!presentedOnce_ || drawList_ != presentedList_)) {
+    // The new list takes the last one's place by a swap: the old one's storage is reused by the
+    // next build, and nothing is copied.
+    const bool changed = nextList_ != drawList_;
+    if (changed) std::swap(nextList_, drawList_);
+    if (backend_ && (changed || !presentedOnce_)) {
         backend_->Present(drawList_);
-        presentedList_ = drawList_;
         presentedOnce_ = true;
     }
     inFrame_ = false;

@@ -242,7 +242,7 @@ class World {
     Camera camera_;
     DrawList drawList_;
     std::vector<Ref<GameObject>> drawnUnder_;
-    DrawList presentedList_;
+    DrawList nextList_;  // the list being built (BuildDrawList)
     Color clearColor_ = Color::Hex(0x20242c);
     bool presentedOnce_ = false;
     int openBuilds_ = 0;

@@ -58,9 +58,14 @@ Vec2 RectTransform::PivotPosition() const {
 std::array<Vec3, 4> RectTransform::GetWorldCorners() const {
     const Rect r = rect();
     const GameObject& object = gameObject();
-    return {
-        object.TransformPoint(Vec3(Corner(r, 0, 0))), object.TransformPoint(Vec3(Corner(r, 0, 1))),
-        object.TransformPoint(Vec3(Corner(r, 1, 1))), object.TransformPoint(Vec3(Corner(r, 1, 0)))};
+    // As TransformPoint does for each corner, with the object's transform found once.
+    const Affine2 m = object.LocalToWorld();
+    const float z = object.position().z + 0.0f;
+    const auto corner = [&](float fx, float fy) {
+        const Vec2 p = Corner(r, fx, fy);
+        return Vec3(m.a * p.x + m.c * p.y + m.e, m.b * p.x + m.d * p.y + m.f, z);
+    };
+    return {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
 }
 
 Rect RectTransform::WorldRect() const {

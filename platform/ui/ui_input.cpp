@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/engine/component_cast.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/touch/finger_tracker.hpp"
 #include "platform/ui/graphic.hpp"
@@ -30,11 +29,7 @@ UiInput& UiInput::Of(World& world) {
 const std::vector<Graphic*>& UiInput::Graphics() const {
     if (graphicsVersion_ != world_->HierarchyVersion()) {
         graphicsVersion_ = world_->HierarchyVersion();
-        graphics_.clear();
-        world_->VisitComponents(false, [this](Component* c) {
-            if (auto* graphic = ComponentCast<Graphic>(c)) graphics_.push_back(graphic);
-            return true;
-        });
+        graphics_ = world_->FindObjectsOfType<Graphic>();
     }
     return graphics_;
 }

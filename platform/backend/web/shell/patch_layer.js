@@ -129,10 +129,8 @@ export class PatchLayer {
     // [x0, y0, x1, y1] in the big canvas's device pixels, or null while no patch is shown.
     this.box = null;
     // What lies under the part that keeps changing, kept by the renderer while the patch stays
-    // put (Renderer.backdropFor); the canvas is reused for the next one.
+    // put (Renderer.backdropFor).
     this.backdrop = null;
-    this.backdropCanvas = null;
-    this.firstChanged = -1;
   }
 
   makeElement() {

@@ -443,7 +443,7 @@ export class Renderer {
     const plan = this.patches && damage ? this.patches.plan(damage, this.context) : null;
     if (plan) {
       for (const { patch, rects } of plan) {
-        const under = this.backdropFor(patch, this.firstChangedIn(patch.box, changed, boxes, shown), matrices, boxes);
+        const under = this.backdropFor(patch, changed, matrices, boxes, shown);
         this.paint(patch.context, -patch.box[0], -patch.box[1], rects, matrices, boxes, under);
       }
     } else {
@@ -457,37 +457,27 @@ export class Renderer {
     return true;
   }
 
-  // The first of the `changed` commands whose box, now or as last drawn, meets `box`; the
-  // list's length when none does.
-  firstChangedIn(box, changed, boxes, shown) {
-    let first = this.records.length / FLOATS_PER_COMMAND;
+  // What lies under the changing part of `patch`: a canvas of the patch's size holding the
+  // commands before the first of the `changed` ones whose box (now or as last drawn) meets the
+  // patch, so that a patch where only something on top changes copies them instead of
+  // painting them again. Made once the same commands have stayed unchanged two draws in a
+  // row; dropped when one of them changes, and when the patch moves or goes
+  // (PatchLayer.hide). Only over an opaque clear colour is a copy what painting gives.
+  // Returns {canvas, upto, box} or null.
+  backdropFor(patch, changed, matrices, boxes, shown) {
+    const box = patch.box;
+    let first = boxes.length;
     for (const n of changed) {
-      if (n >= first) continue;
       const now = boxes[n];
-      const before = n < shown.boxes.length ? shown.boxes[n] : null;
-      if ((now && overlaps(now, box)) || (before && overlaps(before, box))) first = n;
+      const before = shown.boxes[n];
+      if (n < first && ((now && overlaps(now, box)) || (before && overlaps(before, box)))) first = n;
     }
-    return first;
-  }
-
-  // What lies under the changing part of `patch` (commands before `first`, the first that
-  // changed in its box): a canvas of the patch's size holding those commands painted, so that
-  // a patch where only something on top changes copies them instead of painting them again.
-  // Made once the same commands have stayed unchanged two draws in a row; dropped when one
-  // of them changes, and when the patch moves or goes (PatchLayer.hide). Returns
-  // {canvas, upto} or null.
-  backdropFor(patch, first, matrices, boxes) {
     let under = patch.backdrop;
-    if (under && under.box !== patch.box) under = null;
-    if (under && first < under.upto) under = null;
-    // Only over an opaque clear colour is a copy of the backdrop what painting it would give.
-    if (!under && first > 0 && patch.firstChanged === first && this.clearOpaque) {
-      const [x0, y0, x1, y1] = patch.box;
-      const canvas = patch.backdropCanvas && patch.backdropCanvas.width === x1 - x0 && patch.backdropCanvas.height === y1 - y0
-        ? patch.backdropCanvas : offscreenCanvas(x1 - x0, y1 - y0);
-      patch.backdropCanvas = canvas;
-      this.paint(canvas.getContext('2d'), -x0, -y0, [patch.box], matrices, boxes, null, first);
-      under = { canvas, upto: first, box: patch.box };
+    if (under && (under.box !== box || first < under.upto)) under = null;
+    if (!under && first > 0 && first === patch.firstChanged && this.clearOpaque) {
+      const canvas = offscreenCanvas(box[2] - box[0], box[3] - box[1]);
+      this.paint(canvas.getContext('2d'), -box[0], -box[1], [box], matrices, boxes, null, first);
+      under = { canvas, upto: first, box };
     }
     patch.backdrop = under;
     patch.firstChanged = first;
