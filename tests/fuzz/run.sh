@@ -62,13 +62,16 @@ for target in "${targets[@]}"; do
     seeds_of "$target" | while read -r file; do
         cp "$file" "$work/$target/$(echo "$file" | tr / _)"
     done
+    # The inputs kept from mended faults, for the targets that have any.
+    kept=()
+    [ -d "tests/fuzz/corpus/$target" ] && kept=("tests/fuzz/corpus/$target")
     dict=tests/fuzz/json.dict
     [ "$target" = utf8_letters ] && dict=tests/fuzz/utf8.dict
     [ "$target" = compiled_document ] && dict=tests/fuzz/compiled.dict
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
         "$build/${target}_fuzzer" "${limit[@]}" -dict="$dict" -max_len=65536 -timeout=20 \
         -artifact_prefix="$build/crashes/${target}-" -print_final_stats=1 \
-        "$build/corpus/$target" "tests/fuzz/corpus/$target" "$work/$target" \
+        "$build/corpus/$target" "${kept[@]}" "$work/$target" \
         >"$work/$target.log" 2>&1 &
     pids+=($!)
 done
