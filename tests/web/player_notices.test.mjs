@@ -7,8 +7,8 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  assertNoErrors, findOne, frames, noErrors, phonePage, playThroughSplash, screenshot,
-  sharedBrowser, shown, tap, until, watchRewardVideo,
+  assertNoErrors, center, findOne, frames, noErrors, phonePage, playThroughSplash, screenshot,
+  settled, sharedBrowser, shown, tap, until, watchRewardVideo,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
@@ -20,15 +20,24 @@ const notice = async (page) => {
   await frames(page, 20);
   return (await findOne(page, 'Notice/Bubble/Text')).text;
 };
-// True when `query` leaves its place within a few frames (a shake).
-async function moves(page, query) {
-  const rest = (await findOne(page, query)).rect;
-  for (let i = 0; i < 12; i++) {
-    await frames(page, 1);
-    const { rect } = await findOne(page, query);
-    if (Math.abs(rect.x - rest.x) > 0.5) return true;
-  }
-  return false;
+// Taps `target` and tells whether `watched` leaves its place sideways (a shake) within the
+// next 90 frames. The page itself looks every animation frame from before the finger lands:
+// a short shake on a busy machine is not missed between two round trips of the test.
+async function tapShakes(page, target, watched = target) {
+  const aim = center(await settled(page, target));
+  const rest = (await settled(page, watched)).x;
+  const shook = page.evaluate(([query, x]) => new Promise((resolve) => {
+    const last = game.frames + 90;
+    const look = () => {
+      const seen = game.find(query).filter((o) => o.active && o.rect)[0];
+      if (seen && Math.abs(seen.rect.x - x) > 0.5) resolve(true);
+      else if (game.frames >= last) resolve(false);
+      else requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+  }), [watched, rest]);
+  await page.touchscreen.tap(aim.x, aim.y);
+  return shook;
 }
 const noticeGone = (page) => until(page, () => game.find('Notice/Bubble').every((o) => !o.active), null, 8000);
 
@@ -46,8 +55,8 @@ test('a price that cannot be paid shakes and the coin button offers its video', 
     assert.equal((await shown(page, 'TopBar/CoinChip/AdSlot/AdButton/Reward/Text')).text, '+40');
     await openLevelOne(page);
 
-    await tap(page, 'BottomBar/SkipButton');
-    assert.ok(await moves(page, 'BottomBar/SkipButton/PriceTag'), 'the skip price shakes');
+    assert.ok(await tapShakes(page, 'BottomBar/SkipButton', 'BottomBar/SkipButton/PriceTag'),
+      'the skip price shakes');
     assert.match(await notice(page), coinWord);
     assert.match(await notice(page), /40/);
     assert.equal((await findOne(page, 'Notice/Bubble/Arrow')).active, true, 'it points at the +');
@@ -179,8 +188,7 @@ test('the level select shows passed levels and answers a tap on a locked one', a
     const passed = await page.evaluate(() => [1, 2, 3, 4].map(
       (n) => game.find(`Level (${n})/Passed`).some((o) => o.active)));
     assert.deepEqual(passed, [true, true, false, false]);
-    await tap(page, 'Level (5)');
-    assert.ok(await moves(page, 'Level (5)'), 'the locked level shakes');
+    assert.ok(await tapShakes(page, 'Level (5)'), 'the locked level shakes');
     assert.ok((await notice(page)).length > 5);
     assert.equal((await findOne(page, 'Notice/Bubble/Arrow')).active, false);
     await screenshot(page, `level-select-locked-tap-${locale}.png`);
