@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, awkwardControls, findOne, frames, gone, noErrors, phonePage, playLevel, press, screenshot, sharedBrowser, shown, solved,
+  DESKTOP, awkwardControls, emptyBelow, findOne, frames, gone, noErrors, phonePage, playLevel, press, screenshot, sharedBrowser, shown, solved,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
@@ -21,6 +21,9 @@ for (const [locale, device, title, word, rest, other, summary] of [
     assert.equal(moon.text, word);
     assert.equal((await findOne(page, `Level11/${other}`)).active, false);
     assert.deepEqual(await awkwardControls(page, [...PICTURES, `Level11/${title}/Moon`, `Level11/${title}/${rest}`]), []);
+    // The sky of pictures runs down to the bottom bar: no blank band under it on a tall phone.
+    const empty = await emptyBelow(page, ['Level11/Sky', ...PICTURES]);
+    assert.ok(empty < 0.05, `${Math.round(empty * 100)}% of the level area is empty below the pictures`);
     await frames(page, 40);
     await screenshot(page, `play-level11-${locale}.png`);
 

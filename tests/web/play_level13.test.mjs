@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, frames, hold, noErrors, phonePage, playLevel, screenshot, sharedBrowser, shown, solved, tap, until,
+  DESKTOP, emptyBelow, frames, hold, noErrors, phonePage, playLevel, screenshot, sharedBrowser, shown, solved, tap, until,
 } from './support/harness.mjs';
 import { solveRiddle } from './support/riddles.mjs';
 
@@ -22,6 +22,10 @@ for (const [locale, title, summary] of [
     await shown(page, 'Level13/Bottle');
     await until(page, (t) => game.find('PlayView/TitleBar/TitleText')[0].text === t, title);
     await hold(page, { x: 0, y: -0.8, z: -0.6 });  // in the hand, the right way up
+    // The bottle stands on a sideboard that reaches down to the bottom bar: no blank band
+    // under the scene on a tall phone.
+    const empty = await emptyBelow(page, ['Level13/Bottle', 'Level13/Table', 'Level13/Cupboard']);
+    assert.ok(empty < 0.05, `${Math.round(empty * 100)}% of the level area is empty below the scene`);
     await frames(page, 40);
     await screenshot(page, `play-level13-${locale}.png`);
 

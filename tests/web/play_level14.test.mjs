@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, center, frames, hold, moveFingers, noErrors, phonePage, playLevel, screenshot, sharedBrowser, shown, solved, touch, until,
+  DESKTOP, center, emptyBelow, frames, hold, moveFingers, noErrors, phonePage, playLevel, screenshot, sharedBrowser, shown, solved, touch, until,
 } from './support/harness.mjs';
 import { solveRiddle } from './support/riddles.mjs';
 
@@ -23,6 +23,10 @@ for (const [locale, title, summary] of [
     const ball = await shown(page, 'Level14/Ball');
     await until(page, (t) => game.find('PlayView/TitleBar/TitleText')[0].text === t, title);
     await hold(page, { x: 0, y: -0.8, z: -0.6 });
+    // The course lies low under a sky that reaches the bottom bar: no blank band under the
+    // scene on a tall phone.
+    const empty = await emptyBelow(page, ['Level14/Sky', 'Level14/Course', 'Level14/Ball']);
+    assert.ok(empty < 0.05, `${Math.round(empty * 100)}% of the level area is empty below the scene`);
     await frames(page, 40);
     await screenshot(page, `play-level14-${locale}.png`);
 

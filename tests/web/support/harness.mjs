@@ -448,6 +448,19 @@ export async function assertNoErrors(page, problems) {
   }
 }
 
+// The share (0 to 1) of the level area's height left empty between the lowest of `queries`
+// and the area's bottom edge, above the bottom bar: a picture that sits high leaves a blank
+// band there on a tall phone.
+export async function emptyBelow(page, queries) {
+  const area = (await shown(page, 'PlayView/LevelArea')).rect;
+  let lowest = -Infinity;
+  for (const query of queries) {
+    const { rect } = await shown(page, query);
+    lowest = Math.max(lowest, rect.y + rect.h);
+  }
+  return (area.y + area.h - lowest) / area.h;
+}
+
 // The controls among `queries` that a thumb would find awkward: less than 44 CSS px a side,
 // or (unless `edges` is false, for a control that belongs in a corner) within 8 px of the
 // page's left or right edge. Empty when every one is fine.
