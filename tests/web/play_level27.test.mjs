@@ -6,8 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, awkwardControls, center, frames, noErrors, phonePage, playLevel, press, screenshot, settled, sharedBrowser,
-  gone, shown, solved, tap, titleShows, touch, until,
+  DESKTOP, awkwardControls, center, emptyBelow, frames, gone, noErrors, phonePage, playLevel, press, screenshot, settled, sharedBrowser, shown, solved, tap, titleShows, touch, until,
 } from './support/harness.mjs';
 import { solveRiddle } from './support/riddles.mjs';
 
@@ -27,6 +26,9 @@ test('on a phone, one kitten held alone dozes off and wakes, three fingers at on
   await playLevel(page, shared.url, 27);
   await titleShows(page, 'Put the kittens to sleep!');
   assert.deepEqual(await awkwardControls(page, [...KITTENS, 'Level27/Moon', 'Level27/Stars']), []);
+  // The night sky runs down to the bottom bar as the neighbouring scenes' backdrops do.
+  const empty = await emptyBelow(page, ['Level27/Sky']);
+  assert.ok(empty < 0.03, `${Math.round(empty * 100)}% of the level area is empty below the night sky`);
   await frames(page, 30);
   await screenshot(page, 'play-level27-en.png');
 
