@@ -18,6 +18,7 @@ class VexaAds;
 // First asked for in the start-up scene, so it lives on a "(Singleton) AdsManager" object
 // that survives the change to the play scene.
 class AdsManager : public Singleton<AdsManager> {
+    PLATFORM_COMPONENT(AdsManager, Singleton<AdsManager>)
   public:
     // Creates the bridge and configures and starts the network. Called once, by the
     // start-up scene when it is created; a second call drops the old bridge and its ads

@@ -6,6 +6,7 @@
 // vibrationToggle): shows the stored values on them when the play scene starts and stores
 // each change the player makes. Must be placed in the play scene, after UIManager exists.
 class SettingsManager : public Singleton<SettingsManager> {
+    PLATFORM_COMPONENT(SettingsManager, Singleton<SettingsManager>)
   public:
     // Creation hook: logs "Music: ", "Effect: " and "Vibration: " with "True"/"False", sets
     // the switches to the stored values without notifying anyone (so nothing is stored and

@@ -18,6 +18,7 @@ class AudioSource;
 // Fades run the music player's volume from where it is to a target over FadeSeconds of real
 // time, linearly; a new fade never cancels a running one.
 class SoundManager : public Singleton<SoundManager> {
+    PLATFORM_COMPONENT(SoundManager, Singleton<SoundManager>)
   public:
     static constexpr float FadeSeconds = 0.1f;
 

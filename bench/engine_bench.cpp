@@ -11,9 +11,12 @@
 
 namespace {
 
-class BenchManager : public Singleton<BenchManager> {};
+class BenchManager : public Singleton<BenchManager> {
+    PLATFORM_COMPONENT(BenchManager, Singleton<BenchManager>)
+};
 
 class Spinner : public platform::Component {
+    PLATFORM_COMPONENT(Spinner, platform::Component)
   public:
     float angle = 0;
     void Update() override {

@@ -7,6 +7,7 @@
 // 4th, a full-screen video on the 5th). It owns no screen objects: UIManager shows, the
 // LevelManager loads and unlocks, Data stores.
 class GameManager : public Singleton<GameManager> {
+    PLATFORM_COMPONENT(GameManager, Singleton<GameManager>)
   public:
     // Error chances a level starts with.
     static constexpr int ErrorChances = 5;

@@ -7,6 +7,7 @@
 // Loads the level to be played under the play area, remembers the level on screen, and
 // answers and changes the unlock state of levels (kept in Data).
 class LevelManager : public Singleton<LevelManager> {
+    PLATFORM_COMPONENT(LevelManager, Singleton<LevelManager>)
   public:
     // Delay between a level load and the update of the play screen's level texts, seconds of
     // real time.

@@ -9,6 +9,7 @@
 // LevelFactory, first to last (for a number listed twice the earlier entry wins). The
 // length of the list is the game's number of levels (the count), duplicates included.
 class LevelPrefabRegister : public Singleton<LevelPrefabRegister> {
+    PLATFORM_COMPONENT(LevelPrefabRegister, Singleton<LevelPrefabRegister>)
   public:
     // One level of the game (scene data).
     struct LevelPrefab {

@@ -19,6 +19,7 @@
 // warning) for the rest of the run, so that shutdown code cannot bring managers back.
 template <class T>
 class Singleton : public platform::Component {
+    PLATFORM_COMPONENT(Singleton, platform::Component)
   public:
     // The manager in use, or nullptr after one was destroyed. Use the result at once.
     static T* Instance() {

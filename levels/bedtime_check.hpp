@@ -18,6 +18,7 @@ class LevelBase;
 // left sight, or still is on the way back) is not the player's doing and changes nothing.
 // Nothing happens once `level` is passed.
 class BedtimeCheck : public platform::Component {
+    PLATFORM_COMPONENT(BedtimeCheck, platform::Component)
   public:
     platform::Ref<LevelBase> level;                // where the wrong answers go
     platform::Ref<platform::Toggle> lamp;          // on at the start; its isOn is the lamp

@@ -14,6 +14,7 @@ class Image;
 // comes back: a door that opens a crack and shuts, a face that flinches. Bound from the
 // template (a tap, a press).
 class BriefPicture : public platform::Component {
+    PLATFORM_COMPONENT(BriefPicture, platform::Component)
   public:
     std::string sprite;  // the picture shown for a moment
     // Only this picture is replaced; while the Image shows another (the door opened for real)

@@ -9,6 +9,7 @@
 // words, RiddleTally, say how many are left). Its button takes the player to the level
 // select, to play any riddle again.
 class ClosingPageCheer : public platform::Component {
+    PLATFORM_COMPONENT(ClosingPageCheer, platform::Component)
   public:
     // Seconds of real time between the page's creation and the cheer. Default 0.8: the play
     // view switches over and the page fades in first.

@@ -9,6 +9,7 @@
 // object is centred between the two, turned along the line and stretched to its length (its
 // height is the cord's thickness). Without both ends it stays as it is.
 class Cord : public platform::Component {
+    PLATFORM_COMPONENT(Cord, platform::Component)
   public:
     platform::Ref<platform::GameObject> from;
     platform::Ref<platform::GameObject> to;

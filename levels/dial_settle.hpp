@@ -15,6 +15,7 @@ class LevelBase;
 // enough instead of a picture left tilted in silence. Bound to the dial's release after the
 // level's own check; decides nothing, and once `level` has passed it leaves the dial alone.
 class DialSettle : public platform::Component {
+    PLATFORM_COMPONENT(DialSettle, platform::Component)
   public:
     platform::Ref<platform::Dial> dial;
     platform::Ref<LevelBase> level;

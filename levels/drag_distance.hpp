@@ -13,6 +13,7 @@ class TouchSelectable;
 // lets go, it reports the straight-line distance between where the object was picked up and
 // where it is now. A tap reports 0.
 class DragDistance : public platform::Component {
+    PLATFORM_COMPONENT(DragDistance, platform::Component)
   public:
     // The selection ended; the argument is the distance in world units (reference units).
     platform::Event<float> onDragged;

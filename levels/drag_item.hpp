@@ -22,6 +22,7 @@ class LevelBase;
 // - picked up again while gliding back: the glide stops (an earlier wrong answer still
 //   follows).
 class DragItem : public platform::Component {
+    PLATFORM_COMPONENT(DragItem, platform::Component)
   public:
     // Seconds between a release over no spot and the wrong answer (real time).
     static constexpr float WrongAnswerDelay = 0.3f;

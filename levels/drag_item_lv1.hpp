@@ -6,6 +6,7 @@
 // logs "Touch!!!!!!"), and it stays selectable: once placed, every later release asks the
 // level to check again instead of gliding back.
 class DragItemLv1 : public DragItem {
+    PLATFORM_COMPONENT(DragItemLv1, DragItem)
   protected:
     void PlaceOn(platform::GameObject* go) override;
     void ReleasedWhilePlaced() override;

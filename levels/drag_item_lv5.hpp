@@ -7,6 +7,7 @@
 // upright, and can no longer be picked up. A release anywhere else still glides it home with
 // a wrong answer.
 class DragItemLv5 : public DragItem {
+    PLATFORM_COMPONENT(DragItemLv5, DragItem)
   protected:
     void PlaceOn(platform::GameObject* go) override;
     void ReleasedWhilePlaced() override;

@@ -12,6 +12,7 @@
 // it was the only finger on the object. A press joined by another finger on the object (a
 // pinch) never counts, nor does a tap.
 class DragTease : public platform::TouchTarget {
+    PLATFORM_COMPONENT(DragTease, platform::TouchTarget)
   public:
     // How far the finger must travel, in world units. Default 120.
     float distance = 120;

@@ -14,6 +14,7 @@ class DragItemLv1;
 // frame the title of the current language is shown and its answer item joins dragItems; the
 // level passes once every item of dragItems is placed.
 class Level1 : public LevelBase {
+    PLATFORM_COMPONENT(Level1, LevelBase)
   public:
     // Seconds (real time) after the level's first frame when the title is shown.
     static constexpr float TitleSwitchDelay = 2.0f;

@@ -7,6 +7,7 @@
 // The checks before it give no verdict (the template shows a reaction), and the ones after
 // it do nothing. The count starts at 0 with each new copy of the level.
 class Level10 : public LevelBase {
+    PLATFORM_COMPONENT(Level10, LevelBase)
   public:
     static constexpr int PassingCheck = 5;
 

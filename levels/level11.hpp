@@ -11,6 +11,7 @@ class Localization;
 // buttons answer through Correct and Wrong. TitleSwitchDelay after its first frame the title
 // of the current language shows; a language without a title of its own shows none.
 class Level11 : public LevelBase {
+    PLATFORM_COMPONENT(Level11, LevelBase)
   public:
     // Seconds (real time) after the level's first frame when the title is shown.
     static constexpr float TitleSwitchDelay = 2.0f;

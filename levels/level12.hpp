@@ -10,6 +10,7 @@ class Stepper;
 // Level 12: a number on a stepper. The check passes the level when the stepper shows Answer
 // and counts a wrong answer for any other value; both marks show at the stepper.
 class Level12 : public LevelBase {
+    PLATFORM_COMPONENT(Level12, LevelBase)
   public:
     static constexpr float Answer = 16;
 

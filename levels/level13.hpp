@@ -13,6 +13,7 @@ class Image;
 // accelerometer sample is tested; the first time the phone is turned, the bottle shows
 // `sprite` and the level passes there.
 class Level13 : public LevelBase {
+    PLATFORM_COMPONENT(Level13, LevelBase)
   public:
     // Bound of the upside-down test, in g (the sample's y must be above it).
     float flipThreshold = 0.5f;

@@ -13,6 +13,7 @@ class Image;
 // Every frame the accelerometer sample is tested; the first time the phone is turned,
 // `target` shows `sprite` and the level passes there.
 class Level14 : public LevelBase {
+    PLATFORM_COMPONENT(Level14, LevelBase)
   public:
     // Bound of the left-edge test, in g (the sample's x must be below it).
     float flipThreshold = -0.6f;

@@ -13,6 +13,7 @@ class RectTransform;
 // for the life of the level: its click checks whether the airplane is on screen (right) or
 // still parked beyond the edge (wrong) instead of playing the coin video.
 class Level15 : public LevelBase {
+    PLATFORM_COMPONENT(Level15, LevelBase)
   public:
     platform::Ref<platform::RectTransform> airplane;  // brought onto the screen by the player
 

@@ -10,6 +10,7 @@ class Stepper;
 // Level 17: a number on a stepper. The check passes the level when the stepper shows Answer
 // and counts a wrong answer for any other value; both marks show at the stepper.
 class Level17 : public LevelBase {
+    PLATFORM_COMPONENT(Level17, LevelBase)
   public:
     static constexpr float Answer = 5;
 

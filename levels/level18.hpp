@@ -14,6 +14,7 @@ class TapSequence;
 // and lets `target` be dropped in; the drop shrinks the elephant into the car, the car is
 // drawn over it and shuts, and the level passes at `target`.
 class Level18 : public LevelBase {
+    PLATFORM_COMPONENT(Level18, LevelBase)
   public:
     // The scale `target` shrinks to inside the car, on all three axes, and how long it takes
     // (seconds, scaled time, default easing).

@@ -13,6 +13,7 @@ class RectTransform;
 // spot (behind the hills) puts it on the spot's anchor and brings out `moon` at once;
 // PassDelay later the flower opens and the level passes there.
 class Level19 : public LevelBase {
+    PLATFORM_COMPONENT(Level19, LevelBase)
   public:
     // Seconds between the drop and the flower opening (real time).
     static constexpr float PassDelay = 1.0f;

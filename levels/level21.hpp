@@ -12,6 +12,7 @@ class Stepper;
 // count, and the check passes the level at Answer and counts a wrong answer for any other
 // value; both marks show at the stepper.
 class Level21 : public LevelBase {
+    PLATFORM_COMPONENT(Level21, LevelBase)
   public:
     static constexpr float Answer = 3;
 

@@ -6,6 +6,7 @@
 // tapping the phone picture brings a second phone and every shake counts twice. After a
 // missed goal the countdown text shows the full time again.
 class Level22 : public ShakeCountdown {
+    PLATFORM_COMPONENT(Level22, ShakeCountdown)
   public:
     // Shakes to count in one countdown.
     static constexpr int ShakeGoal = 80;

@@ -6,6 +6,7 @@
 // number shown in the title (UIManager's lv23Token) can be tapped: OnNumberTap lowers it, and
 // the goal, to 20. After a missed goal the countdown text keeps the last time it showed.
 class Level23 : public ShakeCountdown {
+    PLATFORM_COMPONENT(Level23, ShakeCountdown)
   public:
     // The goal once the number in the title is tapped.
     static constexpr int LoweredGoal = 20;

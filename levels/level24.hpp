@@ -6,6 +6,7 @@
 // their hands off the screen; every touch scares it away. All of it lives in the template (an
 // idle timer and the butterfly's moves calling LevelBase's answers): the class adds nothing.
 class Level24 : public LevelBase {
+    PLATFORM_COMPONENT(Level24, LevelBase)
   public:
     // Does nothing: the verdicts come from the template.
     void CheckWinCondition() override;

@@ -8,6 +8,7 @@
 // the end of that animation is the correct answer, given by the template. The level itself
 // gives no verdict.
 class Level25 : public LevelBase {
+    PLATFORM_COMPONENT(Level25, LevelBase)
   public:
     platform::Ref<platform::GameObject> ship;  // the sailboat, carrying its MoveAnimation
 

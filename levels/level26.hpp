@@ -7,6 +7,7 @@
 // the template's drop queries call OnCorrectAnswer and OnWrongAnswer themselves. The check does
 // nothing.
 class Level26 : public LevelBase {
+    PLATFORM_COMPONENT(Level26, LevelBase)
   public:
     void CheckWinCondition() override {}
 };

@@ -11,6 +11,7 @@ class UiAnimation;
 // every frame in which all three are held the level logs "Level Pass" and asks `animator` to
 // play forward. The level gives no verdict: what the animation's end does is the template's.
 class Level27 : public LevelBase {
+    PLATFORM_COMPONENT(Level27, LevelBase)
   public:
     // Played while all three holds are on; set by the template.
     platform::Ref<platform::UiAnimation> animator;

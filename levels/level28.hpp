@@ -12,6 +12,7 @@ class Image;
 // Level 28: "the children are getting wet". The folded umbrella does not open with a tap; two
 // fingers spread it open over them, and the template then calls CheckWinCondition.
 class Level28 : public LevelBase {
+    PLATFORM_COMPONENT(Level28, LevelBase)
   public:
     platform::Ref<platform::GameObject> target;  // where the correct mark is shown
     platform::Ref<platform::Image> girl;         // the two children's pictures

@@ -17,6 +17,7 @@ class TouchSelectable;
 // does not skip: held down for HoldSeconds it makes the children skip rope instead (the
 // template's animation on `target`, whose end calls CheckWinCondition).
 class Level29 : public LevelBase {
+    PLATFORM_COMPONENT(Level29, LevelBase)
   public:
     // How long the skip button must be held.
     static constexpr float HoldSeconds = 1.5f;

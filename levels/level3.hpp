@@ -10,6 +10,7 @@ class Stepper;
 // Level 3: a number on a stepper. The check passes the level when the stepper shows Answer
 // and counts a wrong answer for any other value; both marks show at the stepper.
 class Level3 : public LevelBase {
+    PLATFORM_COMPONENT(Level3, LevelBase)
   public:
     static constexpr float Answer = 2;
 

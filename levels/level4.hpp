@@ -11,6 +11,7 @@ class Stepper;
 // counts a wrong answer for any other value; both marks show at the stepper. The fifth chick
 // hides under the hen, which the template lets the player drag aside.
 class Level4 : public LevelBase {
+    PLATFORM_COMPONENT(Level4, LevelBase)
   public:
     static constexpr float Answer = 5;
 

@@ -12,6 +12,7 @@ class Stepper;
 // while the level is on screen; the stepper's check is always wrong, and the template calls
 // Correct when the fallen question is put back in its place.
 class Level5 : public LevelBase {
+    PLATFORM_COMPONENT(Level5, LevelBase)
   public:
     platform::Ref<platform::Stepper> stepper;  // a stepper whose check is always wrong
 

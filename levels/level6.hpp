@@ -11,6 +11,7 @@ class Localization;
 // buttons through Correct and Wrong. TitleSwitchDelay after its first frame the title of the
 // current language shows.
 class Level6 : public LevelBase {
+    PLATFORM_COMPONENT(Level6, LevelBase)
   public:
     // Seconds (real time) after the level's first frame when the title is shown.
     static constexpr float TitleSwitchDelay = 2.0f;

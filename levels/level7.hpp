@@ -6,6 +6,7 @@
 // Level 7: "turn the music off", with the play screen's settings button gone for the life of
 // the level. The template decides what is right (Correct) and what is wrong (Wrong).
 class Level7 : public LevelBase {
+    PLATFORM_COMPONENT(Level7, LevelBase)
   public:
     // Creation: hides the scene object of UIManager.settingsButton.
     void Awake() override;

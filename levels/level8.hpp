@@ -14,6 +14,7 @@ class Localization;
 // (Correct from the drop, Wrong). While the level is on screen the riddle title shows whole
 // instead of typing.
 class Level8 : public LevelBase {
+    PLATFORM_COMPONENT(Level8, LevelBase)
   public:
     // Shortest change between two frames' accelerometer samples that counts as a shake, in g.
     float shakeThreshold = 2.0f;

@@ -10,6 +10,7 @@ class Dial;
 // Level 9: the hourglass has stopped; turn it upside down. The template checks when the dial
 // is let go.
 class Level9 : public LevelBase {
+    PLATFORM_COMPONENT(Level9, LevelBase)
   public:
     platform::Ref<platform::Dial> dial;  // the hourglass, turned with one finger
 

@@ -10,6 +10,7 @@
 // A missing mark template or target stops the reaction at that step with one error line;
 // what came before stands.
 class LevelBase : public platform::Component {
+    PLATFORM_COMPONENT(LevelBase, platform::Component)
   public:
     // Seconds the correct mark grows (0 -> CorrectMarkScale) before the level completes.
     static constexpr float CorrectMarkSeconds = 0.8f;

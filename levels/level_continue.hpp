@@ -6,6 +6,7 @@
 // A page without a riddle (the closing page after the last riddle): it never completes and
 // never counts errors. The riddle title is hidden while it is on screen.
 class LevelContinue : public LevelBase {
+    PLATFORM_COMPONENT(LevelContinue, LevelBase)
   public:
     // Creation: hides UIManager.titleObject.
     void Awake() override;

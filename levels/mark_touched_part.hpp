@@ -13,6 +13,7 @@ class LevelBase;
 // else (or before any press). For a level where any touch is the wrong try and the template
 // says when a touch is over, e.g. by binding Mark to an idle timer's release.
 class MarkTouchedPart : public platform::TouchTarget {
+    PLATFORM_COMPONENT(MarkTouchedPart, platform::TouchTarget)
   public:
     platform::Ref<LevelBase> level;
     std::vector<platform::Ref<platform::GameObject>> parts;

@@ -9,6 +9,7 @@ class ShakeCountdown;
 // shows once a countdown of the level above has ended without reaching the goal, and stays.
 // Decides nothing: it only reads the level.
 class MissedCountdownBadge : public platform::Component {
+    PLATFORM_COMPONENT(MissedCountdownBadge, platform::Component)
   public:
     platform::Ref<platform::GameObject> badge;
 

@@ -12,6 +12,7 @@
 // the "anim" sound plays and onOpened fires. A pinch that ends short of it (bind the PinchScale's
 // onPinchEnded to Settle) glides back to rest.
 class OpenBySpreading : public platform::Component {
+    PLATFORM_COMPONENT(OpenBySpreading, platform::Component)
   public:
     // How far the spread must grow the object, as a factor of its rest scale. Default 1.4.
     float openScale = 1.4f;

@@ -9,6 +9,7 @@
 // the phone has come back upright (y below `upright` g). Reads the frame's accelerometer
 // sample; decides nothing itself.
 class PhoneTurnTease : public platform::Component {
+    PLATFORM_COMPONENT(PhoneTurnTease, platform::Component)
   public:
     float turned = 0.6f;   // g
     float upright = 0.2f;  // g

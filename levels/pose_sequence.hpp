@@ -6,6 +6,7 @@
 // the first from creation, the next one at each Next(). On the last it stays: further
 // steps change nothing. A level's template uses it for reactions that build up.
 class PoseSequence : public platform::Component {
+    PLATFORM_COMPONENT(PoseSequence, platform::Component)
   public:
     // Play SoundList::anim each time the pose changes. Default true.
     bool animSound = true;

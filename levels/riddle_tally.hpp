@@ -11,6 +11,7 @@
 // itself (`countsTheLevelOnScreen`), the current level counts as solved: the words are shown
 // as it is being solved, before it is stored. Without a LocalizedText, nothing happens.
 class RiddleTally : public platform::Component {
+    PLATFORM_COMPONENT(RiddleTally, platform::Component)
   public:
     std::string allSolvedKey;             // data
     std::string someLeftKey;              // data

@@ -14,6 +14,7 @@ class ShakeCountdown;
 // picture starts in full, as the tap that shows it also starts the doubling. Decides nothing:
 // it only reads the shake countdown level above it.
 class SecondPhoneCue : public platform::Component {
+    PLATFORM_COMPONENT(SecondPhoneCue, platform::Component)
   public:
     platform::Ref<platform::Graphic> picture;  // the two phones
     float ghostAlpha = 0.4f;                   // opacity while the doubling is off

@@ -22,6 +22,7 @@ std::string MinutesAndSeconds(float time);
 // missed, a wrong answer on itself ("Shake goal not achieved."), the doubling is cleared
 // (the two phones stay shown) and a new countdown can start.
 class ShakeCountdown : public LevelBase {
+    PLATFORM_COMPONENT(ShakeCountdown, LevelBase)
   public:
     // Seconds of every countdown.
     static constexpr float CountdownSeconds = 10.0f;

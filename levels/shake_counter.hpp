@@ -17,6 +17,7 @@ class ShakeCountdown;
 // `bump` once. Once the count reaches the level's goal the number turns `reachedColor`, so
 // the player sees it is done while the countdown runs out (the verdict comes at its end).
 class ShakeCounter : public platform::Component {
+    PLATFORM_COMPONENT(ShakeCounter, platform::Component)
   public:
     platform::Ref<platform::Text> text;
     platform::Ref<platform::UiAnimation> bump;  // optional

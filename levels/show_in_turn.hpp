@@ -12,6 +12,7 @@
 // where the player is looking (the chicks numbered one to five) before the success card.
 // The objects are inactive in the template; a second Play while one runs does nothing.
 class ShowInTurn : public platform::Component {
+    PLATFORM_COMPONENT(ShowInTurn, platform::Component)
   public:
     std::vector<platform::Ref<platform::GameObject>> objects;
     float interval = 0.12f;  // seconds between two objects; 0 shows them all at once

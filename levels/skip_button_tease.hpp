@@ -19,6 +19,7 @@ class LevelBase;
 // click or by the finger leaving, fires onLetGoEarly, and a click also teases. Listens from
 // creation to destruction only; the button ends upright.
 class SkipButtonTease : public platform::Component {
+    PLATFORM_COMPONENT(SkipButtonTease, platform::Component)
   public:
     platform::Ref<LevelBase> level;                // where the wrong answer goes
     platform::Ref<platform::GameObject> bubble;    // inactive in the template

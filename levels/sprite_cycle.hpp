@@ -10,6 +10,7 @@
 // frame at once and then steps through `frames` every `seconds` (real time) until Stop, which
 // puts the first frame back. With fewer than two frames nothing moves.
 class SpriteCycle : public platform::Component {
+    PLATFORM_COMPONENT(SpriteCycle, platform::Component)
   public:
     // The sprites in order; the first is the picture at rest.
     std::vector<std::string> frames;

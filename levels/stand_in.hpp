@@ -10,6 +10,7 @@
 // `realOnes` is active, then goes inactive for good (checked every frame). For a level whose
 // title comes a moment after the level, so that the player reads it from the first frame.
 class StandIn : public platform::Component {
+    PLATFORM_COMPONENT(StandIn, platform::Component)
   public:
     std::vector<platform::Ref<platform::GameObject>> realOnes;
 

@@ -12,6 +12,7 @@
 // of taps than `wanted`. The wanted run hides the bubble and ends the cue for good (the door
 // is open now). Gives no verdict.
 class TapRunCue : public platform::Component {
+    PLATFORM_COMPONENT(TapRunCue, platform::Component)
   public:
     int wanted = 2;
     platform::Ref<platform::GameObject> bubble;  // inactive in the template

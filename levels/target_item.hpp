@@ -6,6 +6,7 @@
 // DragItem snaps to. The game's code never reads or writes IsOccupied; it is there for
 // templates.
 class TargetItem : public platform::Component {
+    PLATFORM_COMPONENT(TargetItem, platform::Component)
   public:
     bool IsOccupied() const { return isOccupied; }
     void SetIsOccupied(bool value) { isOccupied = value; }

@@ -15,6 +15,7 @@
 // steeper. It reads the frame's accelerometer sample and decides nothing: the verdict stays
 // with the level, and after the level has passed the nudge rests.
 class TipBackNudge : public platform::Component {
+    PLATFORM_COMPONENT(TipBackNudge, platform::Component)
   public:
     // The screen direction (x, y; unit length) that the turn brings down, e.g. (0, 1) for
     // upside down, (-1, 0) for onto the left edge.

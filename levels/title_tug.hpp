@@ -20,6 +20,7 @@ class RectTransform;
 // onTugged fires at the release of a press that travelled `distance` while it was the only
 // finger on the object; a tap moves nothing and fires nothing.
 class TitleTug : public platform::TouchTarget {
+    PLATFORM_COMPONENT(TitleTug, platform::TouchTarget)
   public:
     float give = 0.25f;           // the part of the finger's travel the title follows
     float reach = 70;             // farthest the title goes from home (its parent's units)

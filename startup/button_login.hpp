@@ -5,6 +5,7 @@
 // The splash scene's login button: a press starts the account login through the scene
 // loader.
 class ButtonLogin : public SceneLoaderButton {
+    PLATFORM_COMPONENT(ButtonLogin, SceneLoaderButton)
   public:
     // Writes "Login" to the log and starts the login.
     void ClickedVFX() override;

@@ -6,6 +6,7 @@
 
 // Local notifications. Not used in this build: every operation does nothing.
 class Localpush : public platform::Component {
+    PLATFORM_COMPONENT(Localpush, platform::Component)
   public:
     std::string title = "Break the brick with joy!";
     std::string contents = "Play right now!";

@@ -23,6 +23,7 @@
 // pressing login. All of it runs on the main thread; the routines' continuations come in
 // later frames and end quietly once the splash scene is gone.
 class SceneLoader : public platform::Component {
+    PLATFORM_COMPONENT(SceneLoader, platform::Component)
   public:
     // Supplied by the scene.
     // Shown 2.5 s after the scene starts, or when the splash ad asked for then is over.

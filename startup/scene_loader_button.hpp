@@ -11,6 +11,7 @@ class SceneLoader;
 // press goes to, and the UI controls on their object. Despite its name, ClickedVFX plays no
 // sound and no haptic.
 class SceneLoaderButton : public platform::Component {
+    PLATFORM_COMPONENT(SceneLoaderButton, platform::Component)
   public:
     // The splash scene's scene loader, supplied by the scene.
     platform::Ref<SceneLoader> sceneLoader;

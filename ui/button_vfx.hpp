@@ -11,6 +11,7 @@ class Toggle;
 // Press feedback for the button or toggle on the same object: the "click" sound and the
 // selection haptic, at the touch, in addition to whatever the control does.
 class ButtonVFX : public platform::Component {
+    PLATFORM_COMPONENT(ButtonVFX, platform::Component)
   public:
     // Found at creation; none when the object has no such control.
     platform::Ref<platform::Button> uiButton;

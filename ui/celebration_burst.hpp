@@ -18,6 +18,7 @@ class Image;
 // payout. The pieces are drawn beside the mark (under its parent), take
 // no fingers, and are gone once the burst is over or the mark with its level goes.
 class CelebrationBurst : public platform::Component {
+    PLATFORM_COMPONENT(CelebrationBurst, platform::Component)
   public:
     std::vector<std::string> pieces{"emoji:⭐", "emoji:🎉", "emoji:🌟", "emoji:✨", "emoji:🎊"};
     int count = 14;

@@ -16,6 +16,7 @@ class CoinTween;
 // child nodes carrying CoinTween, inactive until a flight; the child named "Mid" marks the
 // default middle control point of the curves.
 class CoinPool : public platform::Component {
+    PLATFORM_COMPONENT(CoinPool, platform::Component)
   public:
     // Every CoinTween below this node, inactive ones included, in hierarchy order (creation).
     std::vector<platform::Ref<CoinTween>> coins;

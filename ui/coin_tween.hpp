@@ -15,6 +15,7 @@ class Image;
 // endPos, to targetPos, then grows to twice its size and fades out over ArrivalSeconds and
 // goes inactive. A coin with sibling index k flies for 1 / (1 + 0.1 k) seconds of scaled time.
 class CoinTween : public platform::Component {
+    PLATFORM_COMPONENT(CoinTween, platform::Component)
   public:
     // Seconds of the growth and fade after arrival.
     static constexpr float ArrivalSeconds = 0.3f;

@@ -7,6 +7,7 @@
 // this object's place and fades out over riseSeconds (real time), then the object goes
 // inactive again. Needs a Text on the same object; inactive at rest.
 class FloatingAmount : public platform::Component {
+    PLATFORM_COMPONENT(FloatingAmount, platform::Component)
   public:
     // Seconds of the rise and fade. Default 1.2.
     float riseSeconds = 1.2f;

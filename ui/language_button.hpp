@@ -15,6 +15,7 @@ class Text;
 // while its language is the current one, plain (outlined) otherwise. Needs a Button and an
 // Image on its object and the localization service in the scene.
 class LanguageButton : public platform::Component {
+    PLATFORM_COMPONENT(LanguageButton, platform::Component)
   public:
     std::string language;                 // a language name of the languages file ("Chinese")
     platform::Ref<platform::Text> label;  // its caption, coloured to match the look

@@ -8,6 +8,7 @@
 // so the scene arrives rather than pops up while the riddle's title may still be waiting.
 // Fingers reach the level throughout. LevelManager puts one on every level it creates.
 class LevelEntrance : public platform::Component, public platform::GroupEffect {
+    PLATFORM_COMPONENT(LevelEntrance, platform::Component, platform::GroupEffect)
   public:
     static constexpr float Seconds = 0.4f;
 

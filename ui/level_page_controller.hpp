@@ -9,6 +9,7 @@
 // A plain pager: one of its page nodes active at a time, no animation. Paging past either
 // end is ignored.
 class LevelPageController : public platform::Component {
+    PLATFORM_COMPONENT(LevelPageController, platform::Component)
   public:
     std::vector<platform::Ref<platform::GameObject>> levelPages;  // in order (scene data)
 

@@ -17,6 +17,7 @@ class UiAnimation;
 // opens an unlocked level; a tap on a locked one (lockedTap) shakes it, plays the "error"
 // sound and says why in the play screen's notice.
 class LevelSelectButton : public platform::Component {
+    PLATFORM_COMPONENT(LevelSelectButton, platform::Component)
   public:
     platform::Ref<platform::GameObject> lockObj;       // active while locked
     platform::Ref<platform::GameObject> unlockObj;     // active while unlocked

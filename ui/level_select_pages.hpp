@@ -12,6 +12,7 @@
 // (a Text) reads "p / pages"; button N is named "Level (N)". The first page shows, the others
 // hide. Put it before the level-select view's View, so the pages exist once the scene loads.
 class LevelSelectPages : public platform::Component {
+    PLATFORM_COMPONENT(LevelSelectPages, platform::Component)
   public:
     platform::TemplateRef pageTemplate;              // a View; its PageNumber label
     platform::TemplateRef buttonTemplate;            // a LevelSelectButton

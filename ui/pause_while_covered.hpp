@@ -12,6 +12,7 @@
 // Decided at the end of each frame (LateUpdate), so it holds from the next frame on.
 // LevelManager puts one on every level it creates.
 class PauseWhileCovered : public platform::Component {
+    PLATFORM_COMPONENT(PauseWhileCovered, platform::Component)
   public:
     // True while this level holds the game's clock.
     bool Pausing() const { return pausing_; }

@@ -6,6 +6,7 @@
 // Turns a decoration endlessly about its own axis, starting from an unrotated pose each
 // time it is enabled.
 class RotateObject : public platform::Component {
+    PLATFORM_COMPONENT(RotateObject, platform::Component)
   public:
     platform::Vec3 rot{0, 0, 1};  // not used by the rotation
     float time = 2;               // seconds per full turn

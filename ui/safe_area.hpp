@@ -11,6 +11,7 @@ class RectTransform;
 // A fit of a panel to the screen's safe area. Nothing in the game runs it: the panel keeps
 // the anchors its scene gives it.
 class SafeArea : public platform::Component {
+    PLATFORM_COMPONENT(SafeArea, platform::Component)
   public:
     // Pixels the fitted rectangle starts above the bottom edge, and extends beyond the
     // safe area's height.

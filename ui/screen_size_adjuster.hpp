@@ -12,6 +12,7 @@ class RectTransform;
 
 // Lifts the controls along the bottom edge of the screen a little when it starts.
 class ScreenSizeAdjuster : public platform::Component {
+    PLATFORM_COMPONENT(ScreenSizeAdjuster, platform::Component)
   public:
     // Reference units added to each bottom control's vertical anchored position at start.
     static constexpr float StartLift = 20;

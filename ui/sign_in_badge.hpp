@@ -12,6 +12,7 @@ class Text;
 // while the calendar has a day the player can claim now. Checked each time the button is
 // enabled (the home view comes back) and when the calendar changes.
 class SignInBadge : public platform::Component {
+    PLATFORM_COMPONENT(SignInBadge, platform::Component)
   public:
     platform::Ref<platform::GameObject> badge;  // inactive in the scene
     platform::Ref<platform::Text> badgeText;    // the number of days to claim

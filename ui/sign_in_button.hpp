@@ -14,6 +14,7 @@ class Text;
 // reward and whether the day is locked, open or signed; a tap on an open day pays it, with
 // the coins flying to the counter, and marks it signed.
 class SignInButton : public platform::Component {
+    PLATFORM_COMPONENT(SignInButton, platform::Component)
   public:
     platform::Ref<platform::GameObject> signedObj;  // shown once the day is signed
     platform::Ref<platform::GameObject> lockedObj;  // shown while the day is not open yet

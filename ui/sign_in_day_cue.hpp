@@ -10,6 +10,7 @@ class SignInButton;
 // that reads "Claim +20") shows while the day can be claimed, that is while the day's
 // button takes taps, and goes the moment it is claimed.
 class SignInDayCue : public platform::Component {
+    PLATFORM_COMPONENT(SignInDayCue, platform::Component)
   public:
     platform::Ref<platform::GameObject> claimTag;  // inactive in the template
 

@@ -7,6 +7,7 @@
 // a while when it opens ("Day 3 opens tomorrow", "... in 3 days", or that a new calendar
 // comes first). Needs a Button on this object; the day is the SignInButton above.
 class SignInLockedDay : public platform::Component {
+    PLATFORM_COMPONENT(SignInLockedDay, platform::Component)
   public:
     // First frame: listens to the button's click.
     void Start() override;

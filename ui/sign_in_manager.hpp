@@ -9,6 +9,7 @@
 // once; day N (2..7) opens once N whole days have passed since the start date. The first
 // start in a new calendar month starts the calendar over. Today comes from platform::Today().
 class SignInManager : public Singleton<SignInManager> {
+    PLATFORM_COMPONENT(SignInManager, Singleton<SignInManager>)
   public:
     // The days whose flags a new calendar clears: every button's day (1..7) and day 0.
     static constexpr int LastDay = 7;

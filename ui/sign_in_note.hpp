@@ -11,6 +11,7 @@
 // enabled (the sign-in view opens) and when the calendar changes (a day claimed). Tell shows
 // another line for a while (a locked day saying when it opens), then the note comes back.
 class SignInNote : public platform::Component {
+    PLATFORM_COMPONENT(SignInNote, platform::Component)
   public:
     // Seconds of real time a line given to Tell stays. Default 2.5.
     float tellSeconds = 2.5f;

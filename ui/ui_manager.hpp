@@ -37,6 +37,7 @@ class FloatingAmount;
 // A reference the scene does not supply skips only the step that needs it, silently, so a
 // screen that leaves out a control (the hint panel, the coin offer) still works.
 class UIManager : public Singleton<UIManager> {
+    PLATFORM_COMPONENT(UIManager, Singleton<UIManager>)
   public:
     // Kinds of rewarded video: which one is being paid.
     enum class RewardAdType : int { Currency = 0, Tip = 1, Remedy = 2, Error = 3 };

@@ -16,6 +16,7 @@ namespace platform {
 // length, and the source is stopped from then on. Disabling the component or deactivating
 // its object stops it; enabling it again plays from the start when playOnAwake is set.
 class AudioSource : public Component {
+    PLATFORM_COMPONENT(AudioSource, Component)
   public:
     // --- Set by data, or by code before playing ---
 

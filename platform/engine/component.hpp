@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/component_type.hpp"
 #include "platform/engine/object.hpp"
 #include "platform/engine/rect.hpp"
 
@@ -31,6 +32,17 @@ class Component : public Object {
 
     template <class T>
     T* GetComponent() const;
+
+    // This component as the class `target` names (its own class, a base or a declared mixin),
+    // or nullptr when it is none of them. Every component class overrides it through
+    // PLATFORM_COMPONENT (component_type.hpp); use ComponentCast.
+    using DeclaredType = Component;
+    static void* CastStatic(Component* self, TypeId target) {
+        return target == TypeId::Of<Component>() ? self : nullptr;
+    }
+    virtual void* CastTo(TypeId target) const {
+        return CastStatic(const_cast<Component*>(this), target);
+    }
 
     // Lifecycle hooks, all optional.
     // Awake: once, when the object is first active in the hierarchy (at creation, or later

@@ -1,29 +1,27 @@
 #pragma once
 
-#include <typeinfo>
+#include <type_traits>
 
 #include "platform/engine/component.hpp"
+#include "platform/engine/type_id.hpp"
 
 namespace platform {
 
-namespace detail {
-// Whether components of `component`'s dynamic type convert to the type `target` names: as
-// `converts` answers the first time the pair of types is met, remembered from then on.
-bool RememberedConversion(const Component& component, const std::type_info& target,
-                          bool (*converts)(const Component&));
-}  // namespace detail
-
-// dynamic_cast<T*>(component), quick where it fails: whether a dynamic type converts to T is
-// remembered per pair of types, so a miss costs a hash lookup, not a search through the
-// type's bases. Lookups by type (GetComponent, and the UI's walks over every component each
-// frame) mostly miss.
+// dynamic_cast<T*>(component) without the compiler's run-time type information (the web build
+// has none): every component class names its type and its bases with PLATFORM_COMPONENT, and
+// every mixin it may be cast to (an interface beside Component) with PLATFORM_MIXIN
+// (component_type.hpp); a cast asks the component's own class, which compares the asked type
+// with its own and its bases'. Looking up a type that does not declare itself, or declaring a
+// class whose base does not, is a compile error, so no class can pass for its base by
+// forgetting it.
 template <class T, class C>
 T* ComponentCast(C* component) {
+    using Target = std::remove_cv_t<T>;
+    static_assert(detail::DeclaresItself<Target>(),
+                  "a type looked up among components declares itself with PLATFORM_COMPONENT "
+                  "or PLATFORM_MIXIN");
     if (!component) return nullptr;
-    const bool converts = detail::RememberedConversion(
-        *component, typeid(T),
-        [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
-    return converts ? dynamic_cast<T*>(component) : nullptr;
+    return static_cast<T*>(component->CastTo(TypeId::Of<Target>()));
 }
 
 }  // namespace platform

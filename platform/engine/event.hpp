@@ -12,6 +12,7 @@
 #include "platform/engine/function.hpp"
 #include "platform/engine/object.hpp"
 #include "platform/engine/ref.hpp"
+#include "platform/engine/type_id.hpp"
 
 namespace platform {
 
@@ -28,6 +29,8 @@ class EventCallable {
     virtual void Call(Object* receiver, const Args&... args) const = 0;
     // True when both are the same operation (for removal by (receiver, operation) pair).
     virtual bool SameOperation(const EventCallable&) const { return false; }
+    // The class of operation that SameOperation compares by; none for other listeners.
+    virtual TypeId OperationType() const { return {}; }
 };
 
 // The operation part of a (receiver, operation) pair, compared by member pointer alone so that
@@ -37,9 +40,10 @@ class MethodOperation : public EventCallable<Args...> {
   public:
     explicit MethodOperation(Method method) : method_(method) {}
     bool SameOperation(const EventCallable<Args...>& other) const override {
-        const auto* same = dynamic_cast<const MethodOperation*>(&other);
-        return same && same->method_ == method_;
+        return other.OperationType() == OperationType() &&
+               static_cast<const MethodOperation&>(other).method_ == method_;
     }
+    TypeId OperationType() const final { return TypeId::Of<MethodOperation>(); }
 
   protected:
     Method method_;

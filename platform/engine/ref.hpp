@@ -56,10 +56,4 @@ class Ref {
     std::shared_ptr<detail::Lifeline> lifeline_;
 };
 
-// A Ref to a more derived type when the object is one, else none.
-template <class T, class U>
-Ref<T> RefCast(const Ref<U>& ref) {
-    return Ref<T>(dynamic_cast<T*>(ref.get()));
-}
-
 }  // namespace platform

@@ -11,6 +11,7 @@ namespace platform {
 // enabled on an active object; a game out of sight usually runs no frames, so leaving and
 // coming back then fire in the same frame, onLeft first.
 class SightEvents : public Component {
+    PLATFORM_COMPONENT(SightEvents, Component)
   public:
     Event<> onLeft;
     Event<> onReturned;

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +21,7 @@
 #include "platform/engine/scene.hpp"
 #include "platform/engine/scene_load.hpp"
 #include "platform/engine/template.hpp"
+#include "platform/engine/type_id.hpp"
 #include "platform/engine/world_system.hpp"
 
 namespace platform {
@@ -196,10 +196,10 @@ class World {
     // The system of type S, created on first use; it then takes part in every frame.
     template <class S>
     S& Get() {
-        auto it = systemIndex_.find(typeid(S));
-        if (it != systemIndex_.end()) return *static_cast<S*>(systems_[it->second].get());
+        for (std::size_t i = 0; i < systemTypes_.size(); ++i)
+            if (systemTypes_[i] == TypeId::Of<S>()) return *static_cast<S*>(systems_[i].get());
         systems_.push_back(std::make_unique<S>());
-        systemIndex_.emplace(typeid(S), systems_.size() - 1);
+        systemTypes_.push_back(TypeId::Of<S>());
         return *static_cast<S*>(systems_.back().get());
     }
 
@@ -232,7 +232,7 @@ class World {
     std::uint64_t hierarchyVersion_ = 0;
     std::uint64_t collectedVersion_ = ~std::uint64_t{0};  // of frameComponents_
     std::vector<std::unique_ptr<WorldSystem>> systems_;
-    std::unordered_map<std::type_index, std::size_t> systemIndex_;
+    std::vector<TypeId> systemTypes_;  // of systems_, in the same order
     SceneSource sceneSource_;
     std::vector<std::shared_ptr<SceneLoad>> sceneLoads_;
     FrameTime time_;

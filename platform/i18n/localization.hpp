@@ -41,6 +41,7 @@ using TokenValues = std::map<std::string, std::string, std::less<>>;
 // the file and the place) and the service goes on with what it could read, down to no
 // language at all, where every key translates to itself.
 class Localization : public Component {
+    PLATFORM_COMPONENT(Localization, Component)
   public:
     // The tag of the object that carries the service.
     static constexpr std::string_view ServiceTag = "Localization_UI";

@@ -11,6 +11,7 @@ namespace platform {
 // text that uses the token changes at once. Two tokens of one name share one value, and the
 // value stays with the service when the token is gone.
 class LocalizationToken : public Component {
+    PLATFORM_COMPONENT(LocalizationToken, Component)
   public:
     // The token's name as translations write it between braces ("lvToken") (data).
     std::string tokenName;

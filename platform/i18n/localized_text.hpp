@@ -18,6 +18,7 @@ namespace platform {
 // TextAnimationPlayer on the object the text goes through the player, so a new text is typed.
 // The service is the one on the object tagged Localization::ServiceTag.
 class LocalizedText : public Component {
+    PLATFORM_COMPONENT(LocalizedText, Component)
   public:
     // The translation's key ("Title_12") (data). Code uses SetTranslationName.
     std::string translationName;

@@ -29,6 +29,7 @@ class Text;
 // Time is real time (the world's unscaled clock), so a paused game still types. The first
 // letter shows at once and then one more every 1 / lettersPerSecond seconds.
 class TextAnimationPlayer : public Component {
+    PLATFORM_COMPONENT(TextAnimationPlayer, Component)
   public:
     // Typewriter mode at start (data); switch it at run time with SetTypewriter. Default on.
     bool typewriter = true;

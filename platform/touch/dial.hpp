@@ -15,6 +15,7 @@ namespace platform {
 // Each frame the finger's change of direction seen from the centre is added, taken the short
 // way round (under half a turn per frame, which any real twist is).
 class Dial : public TouchTarget {
+    PLATFORM_COMPONENT(Dial, TouchTarget)
   public:
     // The current angle, degrees. Data may set a starting value.
     float angle = 0;

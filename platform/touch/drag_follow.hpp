@@ -15,6 +15,7 @@ class TouchSelectable;
 // every frame the finger is down, including the frame of its release, before any component's
 // Update. The object's z stays as it is.
 class DragFollow : public Component {
+    PLATFORM_COMPONENT(DragFollow, Component)
   public:
     // True (default): the point where the finger grabbed the object stays under the finger;
     // false: the object's origin jumps under the finger.

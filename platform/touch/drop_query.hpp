@@ -22,6 +22,7 @@ class TouchSelectable;
 // place). Switch it off with SetEnabled(false): releases then raise neither, so several queries
 // with different tags on one object can take turns.
 class DropQuery : public Component {
+    PLATFORM_COMPONENT(DropQuery, Component)
   public:
     // Only objects with this tag are drop spots (others are looked through); empty (default):
     // any touch target.

@@ -22,6 +22,7 @@ class TouchSelectable;
 // reached (its selecting finger, or any finger while it is selected: see its
 // onlySelectingFingers); ignoreStartedOverUi = false lets fingers that started over the UI in.
 class HoldDetector : public TouchTarget {
+    PLATFORM_COMPONENT(HoldDetector, TouchTarget)
   public:
     HoldDetector() { ignoreStartedOverUi = true; }
 

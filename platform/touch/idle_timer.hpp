@@ -21,6 +21,7 @@ namespace platform {
 // inside it (the object then is a touch target, the lowest of its subtree), and
 // ignoreStartedOverUi to fingers that did not start over the UI.
 class IdleTimer : public TouchTarget {
+    PLATFORM_COMPONENT(IdleTimer, TouchTarget)
   public:
     // Seconds without a touch. Default 3.
     float idleTime = 3;

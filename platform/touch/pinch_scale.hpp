@@ -14,6 +14,7 @@ namespace platform {
 // it). All three axes scale by the same factor, so the object keeps its proportions. With more
 // than two fingers, the two pressed first pinch.
 class PinchScale : public TouchTarget {
+    PLATFORM_COMPONENT(PinchScale, TouchTarget)
   public:
     // Bounds of the scale along x (its magnitude); y and z keep their proportion to x.
     // Defaults 0.1 and 10.

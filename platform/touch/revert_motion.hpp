@@ -18,6 +18,7 @@ class TouchSelectable;
 // The glide runs in the component's Update, in real time (it goes on while the game is
 // paused, as the gestures do).
 class RevertMotion : public Component {
+    PLATFORM_COMPONENT(RevertMotion, Component)
   public:
     // How fast the glide closes in: the remaining distance shrinks by e^(-damping x seconds).
     // Default 10 (about 95% of the way in 0.3 s). Zero or less jumps home at once.

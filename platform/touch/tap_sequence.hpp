@@ -15,6 +15,7 @@ namespace platform {
 // last tap with no press on the object still deciding whether it is a tap. Then onCount
 // reports the number of taps in the run. Real time throughout.
 class TapSequence : public TouchTarget {
+    PLATFORM_COMPONENT(TapSequence, TouchTarget)
   public:
     // Seconds between a tap's release and the next press for both to be in one run.
     // Default 0.35.

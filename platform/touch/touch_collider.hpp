@@ -25,6 +25,7 @@ enum class TouchShape {
 // Touch components (TouchSelectable, Dial, ...) on an object without a collider use the
 // object's reported bounds, as FitObject does.
 class TouchCollider : public Component {
+    PLATFORM_COMPONENT(TouchCollider, Component)
   public:
     TouchShape shape = TouchShape::FitObject;
     Vec2 size{100, 100};  // Rect: width x height, local units

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/engine/component_cast.hpp"
 #include "platform/engine/world.hpp"
 #include "platform/touch/finger.hpp"
 #include "platform/touch/touch_collider.hpp"
@@ -17,7 +18,7 @@ void VisitShapedComponents(const GameObject& object, Visit&& visit) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         const Component* component = object.ComponentAt(i);
         if (component->IsDestroyed() || !component->enabled()) continue;
-        if (dynamic_cast<const TouchCollider*>(component)) continue;
+        if (ComponentCast<const TouchCollider>(component)) continue;
         visit(*component);
     }
 }
@@ -29,8 +30,8 @@ bool TouchPicker::IsTouchTarget(const GameObject& object) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         const Component* component = object.ComponentAt(i);
         if (component->IsDestroyed()) continue;
-        if (dynamic_cast<const TouchCollider*>(component) && component->enabled()) return true;
-        if (const auto* target = dynamic_cast<const TouchTarget*>(component))
+        if (ComponentCast<const TouchCollider>(component) && component->enabled()) return true;
+        if (const auto* target = ComponentCast<const TouchTarget>(component))
             if (target->TakesTouches()) return true;
     }
     return false;
@@ -41,7 +42,7 @@ bool TouchPicker::ShapeContains(const GameObject& object, Vec3 worldPoint) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         const Component* component = object.ComponentAt(i);
         if (component->IsDestroyed()) continue;
-        if (const auto* collider = dynamic_cast<const TouchCollider*>(component)) {
+        if (const auto* collider = ComponentCast<const TouchCollider>(component)) {
             hasCollider = true;
             if (collider->enabled() && collider->ContainsWorldPoint(worldPoint)) return true;
         }

@@ -1,5 +1,6 @@
 #include "platform/touch/touch_selectable.hpp"
 
+#include "platform/engine/component_cast.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/touch/finger_tracker.hpp"
 
@@ -11,7 +12,7 @@ namespace {
 TouchSelectable* SelectableFor(GameObject* hit) {
     for (GameObject* object = hit; object; object = object->parent())
         for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
-            auto* selectable = dynamic_cast<TouchSelectable*>(object->ComponentAt(i));
+            auto* selectable = ComponentCast<TouchSelectable>(object->ComponentAt(i));
             if (selectable && !selectable->IsDestroyed() && selectable->IsActiveAndEnabled())
                 return selectable;
         }

@@ -16,6 +16,7 @@ namespace platform {
 // in progress ends without onDeselected. DragFollow, DropQuery and RevertMotion on the same
 // object build on it; detectors can be told to use only its selecting finger (HoldDetector).
 class TouchSelectable : public TouchTarget {
+    PLATFORM_COMPONENT(TouchSelectable, TouchTarget)
   public:
     // For detectors that require this selectable: true, they use only the finger that
     // selected it; false (default), any of their fingers while it is selected.

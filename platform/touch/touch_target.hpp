@@ -13,6 +13,7 @@ class FingerTracker;
 // three Handle hooks, from OnEnable to OnDisable. Subclasses that override OnEnable or
 // OnDisable call these first.
 class TouchTarget : public Component {
+    PLATFORM_COMPONENT(TouchTarget, Component)
   public:
     // True: fingers that started over the UI are ignored. Default false, because the object
     // is often a UI element itself (a button, a picture of a UI level); set it on objects in

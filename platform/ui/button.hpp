@@ -14,6 +14,7 @@ namespace platform {
 // Its look is its graphics (an Image background and a Text label, see ui_factory.hpp), the
 // pressed shrink and the dimming while not interactable.
 class Button : public UiSelectable {
+    PLATFORM_COMPONENT(Button, UiSelectable)
   public:
     Event<> onClick;
 

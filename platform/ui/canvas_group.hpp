@@ -7,6 +7,7 @@ namespace platform {
 
 // Fades and locks a whole part of the UI at once: everything on this object and below it.
 class CanvasGroup : public Component, public GroupEffect {
+    PLATFORM_COMPONENT(CanvasGroup, Component, GroupEffect)
   public:
     // Multiplies the alpha of every graphic below, 0..1 (values outside are clamped). Default 1.
     float alpha = 1;

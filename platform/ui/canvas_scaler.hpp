@@ -15,6 +15,7 @@ namespace platform {
 // it) to adjust for very tall or very wide screens, for instance by lifting controls along
 // the bottom edge; ScaleFactor gives the pixels per reference unit that such a fit implies.
 class CanvasScaler : public Component {
+    PLATFORM_COMPONENT(CanvasScaler, Component)
   public:
     Vec2 referenceResolution{1080, 1920};
     // 0 = width .. 1 = height. Default 0. Values outside 0..1 are clamped when read.

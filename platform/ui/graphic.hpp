@@ -13,6 +13,7 @@ namespace platform {
 // Something the UI draws in its RectTransform's rectangle (Image, Text, a Toggle's switch).
 // Needs a RectTransform on its object and adds one when it wakes without.
 class Graphic : public Component {
+    PLATFORM_COMPONENT(Graphic, Component)
   public:
     // Tint and alpha; the alpha of every GroupEffect above (CanvasGroup, a fading View, a
     // dimmed control) multiplies it when drawn. Default opaque white.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/component_type.hpp"
+
 namespace platform {
 
 class GameObject;
@@ -11,7 +13,8 @@ class GameObject;
 // View (fades while animating, ignores fingers while hiding) and UiSelectable (dims itself
 // and its label while not interactable). Only enabled, live components count.
 class GroupEffect {
-  public:
+    PLATFORM_MIXIN(GroupEffect)
+
     virtual ~GroupEffect() = default;
     // Multiplies the alpha of everything below, 0..1.
     virtual float GroupAlpha() const { return 1; }

@@ -15,6 +15,7 @@ enum class ScreenBar { None, Above, Below };
 
 // A picture or a flat shape filling its RectTransform's rectangle.
 class Image : public Graphic {
+    PLATFORM_COMPONENT(Image, Graphic)
   public:
     // What to draw: an emoji or other glyph ("emoji:🍎"), or an SVG/PNG file under assets/
     // ("Images/car.svg"). Empty (the default): the shape below, filled with `color`.

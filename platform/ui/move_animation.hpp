@@ -14,6 +14,7 @@ namespace platform {
 // ends at the new place, which is then the object's own (a drag may take it on from there).
 // Real time by default, like the other UI animations.
 class MoveAnimation : public Component {
+    PLATFORM_COMPONENT(MoveAnimation, Component)
   public:
     // How far, in the parent's units (reference units under the canvas); +y is up.
     Vec2 offset;

@@ -35,6 +35,7 @@ struct PopupEntry {
 //
 // An unknown name, or a template that builds nothing, logs one error line and shows nothing.
 class Popups : public Component {
+    PLATFORM_COMPONENT(Popups, Component)
   public:
     std::vector<PopupEntry> popups;
     Color backdropColor = theme::Backdrop;

@@ -35,6 +35,7 @@ class GameObject;
 // non-zero local position that the object already has (given in data, or by Instantiate at a
 // position) is kept, and anchoredPosition is set to match it.
 class RectTransform : public Component {
+    PLATFORM_COMPONENT(RectTransform, Component)
   public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};

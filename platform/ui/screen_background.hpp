@@ -9,6 +9,7 @@ namespace platform {
 // so that they blend with the scene's own background. Applied while the component is enabled;
 // the last one enabled wins.
 class ScreenBackground : public Component {
+    PLATFORM_COMPONENT(ScreenBackground, Component)
   public:
     Color color = Color::Hex(0x20242c);
 

@@ -25,6 +25,7 @@ class Text;
 // Bad settings never stop the game: maxValue below minValue swaps them, a step that is not
 // positive counts as 1; each logs one warning when the stepper wakes.
 class Stepper : public Component {
+    PLATFORM_COMPONENT(Stepper, Component)
   public:
     float minValue = 0;
     float maxValue = 10;

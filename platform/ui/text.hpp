@@ -14,6 +14,7 @@ namespace platform {
 // and English texts of different lengths both fit the same label. `color` is the text colour
 // (tweenable with TweenColor). Labels are not raycast targets unless asked.
 class Text : public Graphic {
+    PLATFORM_COMPONENT(Text, Graphic)
   public:
     Text() {
         color = theme::Ink;

@@ -17,6 +17,7 @@ namespace platform {
 // of real time while the toggle is on screen and jumps otherwise. An optional `graphic`
 // object (a check mark) is kept active exactly while the toggle is on.
 class Toggle : public UiSelectable {
+    PLATFORM_COMPONENT(Toggle, UiSelectable)
   public:
     // The value. Writing it directly changes the look but fires nothing; prefer the setters.
     bool isOn = false;

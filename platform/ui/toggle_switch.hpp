@@ -10,6 +10,7 @@ namespace platform {
 // the left (off) to the right (on). Draws nothing without a Toggle. A raycast target, so the
 // whole track takes the finger.
 class ToggleSwitch : public Graphic {
+    PLATFORM_COMPONENT(ToggleSwitch, Graphic)
   public:
     Color onColor = theme::Success;
     Color offColor = theme::SwitchOff;

@@ -19,6 +19,7 @@ class View;
 // `text`, when not empty, is written into the tooltip's label (tooltipText, or the first
 // Text in the tooltip) each time it is shown.
 class TooltipTrigger : public Component {
+    PLATFORM_COMPONENT(TooltipTrigger, Component)
   public:
     Ref<View> tooltip;
     Ref<Text> tooltipText;

@@ -24,6 +24,7 @@ enum class UiAnimationKind {
 // runs on instead (for callers that ask every frame). The shake and the hop move the
 // RectTransform's animation offset when there is one, else the local position.
 class UiAnimation : public Component {
+    PLATFORM_COMPONENT(UiAnimation, Component)
   public:
     UiAnimationKind kind = UiAnimationKind::PunchScale;
     float duration = 0.5f;  // seconds per cycle

@@ -23,6 +23,7 @@ namespace platform {
 // everything below it are drawn at theme::DisabledAlpha, and it ignores fingers (it still
 // stops them reaching what lies under it).
 class UiSelectable : public Component, public GroupEffect {
+    PLATFORM_COMPONENT(UiSelectable, Component, GroupEffect)
   public:
     // False: ignores fingers and looks dimmed. Default true.
     bool interactable = true;

@@ -39,6 +39,7 @@ const char* ViewStateName(ViewState state);
 // animation offset and the scale multiplies the object's scale at rest (taken when a move
 // starts from rest), so layout and the view's own position are never changed.
 class View : public Component, public GroupEffect {
+    PLATFORM_COMPONENT(View, Component, GroupEffect)
   public:
     // The state when the view wakes: Visible (true, the default) or Hidden.
     bool visibleAtStart = true;

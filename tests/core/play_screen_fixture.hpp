@@ -57,6 +57,7 @@ inline platform::TemplateRef NamedTemplate(const std::string& name) {
 
 // A level whose hooks write "<hook> <number>" into a shared journal.
 class JournalLevel : public LevelBase {
+    PLATFORM_COMPONENT(JournalLevel, LevelBase)
   public:
     int number = 0;
     std::vector<std::string>* journal = nullptr;

@@ -8,6 +8,7 @@ using platform::LogLevel;
 namespace {
 
 class GameManager : public Singleton<GameManager> {
+    PLATFORM_COMPONENT(GameManager, Singleton<GameManager>)
   public:
     int awakeCount = 0;
     GameManager* seenInAwake = nullptr;
@@ -16,9 +17,14 @@ class GameManager : public Singleton<GameManager> {
         seenInAwake = Instance();  // re-entrant use during creation
     }
 };
-class SoundManager : public Singleton<SoundManager> {};
-class NeverAskedManager : public Singleton<NeverAskedManager> {};
+class SoundManager : public Singleton<SoundManager> {
+    PLATFORM_COMPONENT(SoundManager, Singleton<SoundManager>)
+};
+class NeverAskedManager : public Singleton<NeverAskedManager> {
+    PLATFORM_COMPONENT(NeverAskedManager, Singleton<NeverAskedManager>)
+};
 class UIManager : public Singleton<UIManager> {
+    PLATFORM_COMPONENT(UIManager, Singleton<UIManager>)
   public:
     void OnDestroy() override {}  // leaves the type usable after destruction
 };

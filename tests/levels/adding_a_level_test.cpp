@@ -23,6 +23,7 @@ using platform::ViewState;
 // Step 1: a level that watches its own input. Ringing the bell is the answer; the verdict
 // comes a moment later, through a delayed call that does nothing once the level is gone.
 class ThrowawayLevel : public LevelBase {
+    PLATFORM_COMPONENT(ThrowawayLevel, LevelBase)
   public:
     platform::Ref<GameObject> answer;
 

@@ -13,6 +13,7 @@ using platform::GameObject;
 
 // Records the passes it is given instead of reacting to them.
 class RecordingLevel : public LevelBase {
+    PLATFORM_COMPONENT(RecordingLevel, LevelBase)
   public:
     int passes = 0;
     GameObject* passedAt = nullptr;

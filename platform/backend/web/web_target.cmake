@@ -8,9 +8,10 @@ option(GAME_WEB_PROFILE "Keep function names in the site's wasm, to profile it" 
 set(WEB_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 
 # Size first: the whole game is one download on a phone network. Every library of the build
-# is compiled for size, with link-time optimisation and without exceptions (nothing catches
-# them on this toolchain: errors are logged, not thrown).
-set(WEB_COMPILE_OPTIONS -Oz -flto -fno-exceptions)
+# is compiled for size, with link-time optimisation, without exceptions (nothing catches
+# them on this toolchain: errors are logged, not thrown) and without run-time type
+# information (components name their own types: platform/engine/component_type.hpp).
+set(WEB_COMPILE_OPTIONS -Oz -flto -fno-exceptions -fno-rtti)
 get_property(web_existing_targets DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
 foreach(web_existing ${web_existing_targets})
     get_target_property(web_existing_type ${web_existing} TYPE)

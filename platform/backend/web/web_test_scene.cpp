@@ -26,6 +26,7 @@ constexpr const char* TapsKey = "WebTest.Taps";
 
 // One draw command in the object's own space.
 class Shape : public Component {
+    PLATFORM_COMPONENT(Shape, Component)
   public:
     explicit Shape(DrawCommand command) : command(std::move(command)) {}
     void Draw(DrawList& list) override {
@@ -68,6 +69,7 @@ Vec2 ToWorld(const World& world, Vec2 screen) {
 
 // A press that goes down and up on the object calls Clicked().
 class Pressable : public Component {
+    PLATFORM_COMPONENT(Pressable, Component)
   public:
     void Update() override {
         Shape* shape = GetComponent<Shape>();
@@ -87,6 +89,7 @@ class Pressable : public Component {
 
 // Counts taps into the preference store and shows the count; each tap clicks and vibrates.
 class TapCounter : public Pressable {
+    PLATFORM_COMPONENT(TapCounter, Pressable)
   public:
     void Update() override {
         Pressable::Update();
@@ -105,6 +108,7 @@ class TapCounter : public Pressable {
 
 // Starts the looping music on the first tap, then pauses and resumes it.
 class MusicToggle : public Pressable {
+    PLATFORM_COMPONENT(MusicToggle, Pressable)
   public:
     void Clicked() override {
         if (!started_) {
@@ -129,6 +133,7 @@ class MusicToggle : public Pressable {
 
 // Opens a page of the site in a new tab.
 class LinkOpener : public Pressable {
+    PLATFORM_COMPONENT(LinkOpener, Pressable)
   public:
     void Clicked() override {
         if (Backend* backend = world().backend()) backend->OpenUrl("icon.svg");
@@ -138,6 +143,7 @@ class LinkOpener : public Pressable {
 
 // Follows the finger that went down on it.
 class Draggable : public Component {
+    PLATFORM_COMPONENT(Draggable, Component)
   public:
     void Update() override {
         for (const PointerEvent& e : world().input().PointerEvents()) {
@@ -165,6 +171,7 @@ class Draggable : public Component {
 // Shows the fingers held ("Fingers: 3 [0 1 2]") and, while exactly two are held, how far apart
 // they are compared with when the second went down ("Pinch: 1.80").
 class FingerProbe : public Component {
+    PLATFORM_COMPONENT(FingerProbe, Component)
   public:
     void Update() override {
         for (const PointerEvent& e : world().input().PointerEvents()) {
@@ -200,6 +207,7 @@ class FingerProbe : public Component {
 
 // Shows the accelerometer sample of the frame, to a tenth of g.
 class TiltProbe : public Component {
+    PLATFORM_COMPONENT(TiltProbe, Component)
   public:
     void Update() override {
         const Vec3 a = world().input().Acceleration();

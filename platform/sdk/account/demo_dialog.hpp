@@ -23,6 +23,7 @@ class World;
 // the order added) and a line saying that the service is a demo. The card grows with its
 // buttons.
 class DemoDialog : public Component {
+    PLATFORM_COMPONENT(DemoDialog, Component)
   public:
     std::string service;  // the header line: which service is asking
     std::string title;

@@ -19,6 +19,7 @@ namespace platform {
 // goes down inside it and comes up inside it taps it, in the Update of the frame it comes up.
 // Each finger is tracked by id; a cancelled finger taps nothing.
 class DemoDialogButton : public Component {
+    PLATFORM_COMPONENT(DemoDialogButton, Component)
   public:
     std::string label;
     Vec2 size{400, 140};  // reference units

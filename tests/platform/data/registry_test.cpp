@@ -15,8 +15,11 @@ struct LateStruct {
     int value = 0;
 };
 enum class LateEnum { One };
-class LateBase : public Component {};
+class LateBase : public Component {
+    PLATFORM_COMPONENT(LateBase, Component)
+};
 class LateComponent : public LateBase {
+    PLATFORM_COMPONENT(LateComponent, LateBase)
   public:
     LateStruct late;
     std::vector<LateEnum> enums;
@@ -70,8 +73,12 @@ TEST(RegistryTest, RegisteringAgainUpdatesInPlace) {
     EXPECT_EQ(Registry::Find("TestPanel")->FindField("onClick"), nullptr);
 }
 
-class FatalA : public Component {};
-class FatalB : public Component {};
+class FatalA : public Component {
+    PLATFORM_COMPONENT(FatalA, Component)
+};
+class FatalB : public Component {
+    PLATFORM_COMPONENT(FatalB, Component)
+};
 
 // Registration runs once at start-up from the program's own code, so a misuse is a
 // programming error: it stops the program with a line naming it.

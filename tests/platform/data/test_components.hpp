@@ -39,6 +39,7 @@ struct LevelEntry {
 };
 
 class Panel : public Component {
+    PLATFORM_COMPONENT(Panel, Component)
   public:
     std::string title;
     Ref<GameObject> target;
@@ -46,17 +47,20 @@ class Panel : public Component {
 };
 
 class PushButton : public Panel {
+    PLATFORM_COMPONENT(PushButton, Panel)
   public:
     Event<> onClick;
     int presses = 0;
 };
 
 class Switch : public Component {
+    PLATFORM_COMPONENT(Switch, Component)
   public:
     Event<bool> onChanged;
 };
 
 class Manager : public Component {
+    PLATFORM_COMPONENT(Manager, Component)
   public:
     int errorCount = 5;
     float speed = 0;
@@ -95,6 +99,7 @@ class Manager : public Component {
 
 // A component type that data may name but not create.
 class Abstract : public Component {
+    PLATFORM_COMPONENT(Abstract, Component)
   public:
     virtual void Must() = 0;
 };

@@ -20,6 +20,7 @@ namespace {
 Calls calls;
 
 class Listener : public Component {
+    PLATFORM_COMPONENT(Listener, Component)
   public:
     std::string label;
     void Click() { calls.push_back(label + ".Click"); }
@@ -27,7 +28,9 @@ class Listener : public Component {
     void Value(bool on) { calls.push_back(label + ".Value(" + (on ? "on" : "off") + ")"); }
 };
 
-class SpecialListener : public Listener {};
+class SpecialListener : public Listener {
+    PLATFORM_COMPONENT(SpecialListener, Listener)
+};
 
 class EventTest : public testing::Test {
   protected:

@@ -5,6 +5,7 @@
 namespace {
 
 class Panel : public platform::Component {
+    PLATFORM_COMPONENT(Panel, platform::Component)
   public:
     platform::Rect bounds;
     std::optional<platform::Rect> WorldBounds() const override { return bounds; }
@@ -13,6 +14,7 @@ class Panel : public platform::Component {
 
 // Stands for a view that is hiding: its object is still active.
 class Curtain : public platform::Component {
+    PLATFORM_COMPONENT(Curtain, platform::Component)
   public:
     bool closed = true;
     bool HidesSubtree() const override { return closed; }

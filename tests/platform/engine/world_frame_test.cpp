@@ -10,6 +10,7 @@ using platform::DrawList;
 namespace {
 
 class Box : public Component {
+    PLATFORM_COMPONENT(Box, Component)
   public:
     float width = 100;
     void Draw(DrawList& list) override {
@@ -58,6 +59,7 @@ TEST_F(WorldFrameTest, PresentsOnlyWhenWhatIsDrawnChanges) {
 
 TEST_F(WorldFrameTest, InputQueuedBetweenFramesIsSeenByExactlyOneFrame) {
     class Reader : public Component {
+        PLATFORM_COMPONENT(Reader, Component)
       public:
         std::vector<int> seen;
         int keyFrames = 0;

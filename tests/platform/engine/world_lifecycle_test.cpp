@@ -17,6 +17,7 @@ std::vector<std::string> calls;
 
 // Records every hook as "name.Hook"; optional actions run inside hooks.
 class Recorder : public Component {
+    PLATFORM_COMPONENT(Recorder, Component)
   public:
     std::string label = "?";
     std::function<void(Recorder&)> onUpdate;

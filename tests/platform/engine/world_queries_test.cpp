@@ -9,8 +9,12 @@ using platform::Vec3;
 
 namespace {
 
-class Tagged : public Component {};
-class Other : public Component {};
+class Tagged : public Component {
+    PLATFORM_COMPONENT(Tagged, Component)
+};
+class Other : public Component {
+    PLATFORM_COMPONENT(Other, Component)
+};
 
 using WorldQueriesTest = WorldFixture;
 

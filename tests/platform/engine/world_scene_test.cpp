@@ -18,6 +18,7 @@ namespace {
 std::vector<std::string> events;
 
 class Marker : public Component {
+    PLATFORM_COMPONENT(Marker, Component)
   public:
     void Awake() override { events.push_back(gameObject().name() + ".Awake"); }
     void OnDestroy() override { events.push_back(gameObject().name() + ".OnDestroy"); }
@@ -66,6 +67,7 @@ TEST_F(WorldSceneTest, TemplateHooksRunAfterTheWholeBuildWithFinalValues) {
     area->SetLocalScale({2, 2, 1});
     std::vector<std::string> seen;
     class Probe : public Component {
+        PLATFORM_COMPONENT(Probe, Component)
       public:
         std::vector<std::string>* out = nullptr;
         void Awake() override {
@@ -112,6 +114,7 @@ TEST_F(WorldSceneTest, DirectLoadReplacesSceneButKeepsPersistentObjects) {
 TEST_F(WorldSceneTest, LoadAskedForDuringAFrameHappensAtItsEnd) {
     world->LoadScene("First");
     class Loader : public Component {
+        PLATFORM_COMPONENT(Loader, Component)
       public:
         void Update() override {
             world().LoadScene("Second");

@@ -129,6 +129,7 @@ namespace {
 // Hands the player a text from its own OnEnable, as a localized text does when it stands
 // before the player on the object.
 class EarlyWriter : public platform::Component {
+    PLATFORM_COMPONENT(EarlyWriter, platform::Component)
   public:
     void OnEnable() override { GetComponent<TextAnimationPlayer>()->ShowText("早安"); }
 };

@@ -27,6 +27,7 @@ using platform::Registry;
 
 // Stands in for a level: the methods that a template binds the gestures' events to.
 class Probe : public platform::Component {
+    PLATFORM_COMPONENT(Probe, platform::Component)
   public:
     void Held() { calls.push_back("held"); }
     void Taps(int count) { calls.push_back("taps " + std::to_string(count)); }

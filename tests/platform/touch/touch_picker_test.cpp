@@ -17,6 +17,7 @@ using platform::TouchPicker;
 
 // Reports a fixed rectangle, as a UI rectangle or an image does.
 class Picture : public platform::Component {
+    PLATFORM_COMPONENT(Picture, platform::Component)
   public:
     Rect bounds;
     std::optional<Rect> WorldBounds() const override { return bounds; }

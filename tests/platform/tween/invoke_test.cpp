@@ -12,6 +12,7 @@
 namespace {
 
 class Recorder : public platform::Component {
+    PLATFORM_COMPONENT(Recorder, platform::Component)
   public:
     void Ring() { calls.push_back("ring"); }
     std::vector<std::string> calls;

@@ -12,6 +12,7 @@ namespace {
 
 // Runs `action` once, in its first Update.
 class OneShot : public platform::Component {
+    PLATFORM_COMPONENT(OneShot, platform::Component)
   public:
     std::function<void()> action;
     void Update() override {

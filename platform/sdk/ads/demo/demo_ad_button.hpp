@@ -15,6 +15,7 @@ namespace platform {
 // the world's pointer events. Its object's name is what browser tests look for
 // ("DemoAdSkipButton").
 class DemoAdButton : public Component {
+    PLATFORM_COMPONENT(DemoAdButton, Component)
   public:
     // The smallest side a finger hits comfortably, 44 CSS pixels (and one to spare), in
     // world units on the world's screen now.

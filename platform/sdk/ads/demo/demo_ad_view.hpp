@@ -16,6 +16,7 @@ class DemoAdButton;
 // units, closing. A view sits on a root object of its own that the network keeps above
 // the game.
 class DemoAdView : public Component {
+    PLATFORM_COMPONENT(DemoAdView, Component)
   public:
     // The portrait reference area, world units.
     static constexpr Rect ReferenceArea{0, 0, 1080, 1920};

@@ -28,6 +28,7 @@ struct DemoProduct;
 // installed it the button reads "Open". Its close mark ("DemoBannerCloseMark") opens the
 // dislike dialog.
 class DemoBannerView : public DemoAdView {
+    PLATFORM_COMPONENT(DemoBannerView, DemoAdView)
   public:
     explicit DemoBannerView(std::shared_ptr<ExpressBannerAd> ad);
 

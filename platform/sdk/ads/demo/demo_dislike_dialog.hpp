@@ -16,6 +16,7 @@ class DemoBannerView;
 // ("DemoDislikeCancel"), one row each, every row at least a finger high and clear of the
 // next on any screen. Its choice goes to the banner's view; the view closes the dialog.
 class DemoDislikeDialog : public DemoAdView {
+    PLATFORM_COMPONENT(DemoDislikeDialog, DemoAdView)
   public:
     DemoDislikeDialog(Ref<DemoBannerView> banner, std::vector<std::string> reasons)
         : banner_(std::move(banner)), reasons_(std::move(reasons)) {}

@@ -10,6 +10,7 @@ class FullScreenVideoAd;
 
 // The demo full-screen video on screen. Closing it before the end counts as skipped.
 class DemoFullScreenVideoView : public DemoVideoView {
+    PLATFORM_COMPONENT(DemoFullScreenVideoView, DemoVideoView)
   public:
     explicit DemoFullScreenVideoView(std::shared_ptr<FullScreenVideoAd> ad);
 

@@ -18,6 +18,7 @@ class DemoAdButton;
 // ("DemoAdPlayAgainAccept" / "DemoAdPlayAgainDecline"); that video's events go to the
 // again listener. Closing before the end counts as skipped and pays nothing.
 class DemoRewardVideoView : public DemoVideoView {
+    PLATFORM_COMPONENT(DemoRewardVideoView, DemoVideoView)
   public:
     explicit DemoRewardVideoView(std::shared_ptr<RewardVideoAd> ad);
 

@@ -14,6 +14,7 @@ class DemoAdButton;
 // ("DemoAdCtaButton") and a skip button with a countdown ("DemoAdSkipButton"). It closes by
 // itself after DemoAdScript::splashSeconds (close type 2) or when skipped (type 1).
 class DemoSplashView : public DemoAdView {
+    PLATFORM_COMPONENT(DemoSplashView, DemoAdView)
   public:
     explicit DemoSplashView(std::shared_ptr<SplashAd> ad) : ad_(std::move(ad)) {}
 

@@ -17,6 +17,7 @@ struct DemoProduct;
 // ended and an end card shows; a scripted error stops it halfway. What each step reports
 // is the kind's (the hooks below).
 class DemoVideoView : public DemoAdView {
+    PLATFORM_COMPONENT(DemoVideoView, DemoAdView)
   public:
     enum class Phase { Playing, Failed, Ended };
 
