@@ -7,39 +7,56 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  assertNoErrors, center, findOne, frames, noErrors, phonePage, playThroughSplash, screenshot,
-  settled, sharedBrowser, shown, tap, until, watchRewardVideo,
+  GAME_START_MS, assertNoErrors, center, findOne, frames, noErrors, phonePage, playThroughSplash, screenshot,
+  settled, sharedBrowser, shown, showsWhile, tap, until, watchRewardVideo, watchWhile,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
 const LOCALES = [['zh-CN', /金币/, /视频/, /继续/], ['en-US', /coins/, /video/, /Continue/]];
 
-// The notice bubble's text once it shows.
-const notice = async (page) => {
-  await until(page, () => game.find('Notice/Bubble').some((o) => o.active));
-  await frames(page, 20);
-  return (await findOne(page, 'Notice/Bubble/Text')).text;
-};
-// Taps `target` and tells whether `watched` leaves its place sideways (a shake) within the
-// next 90 frames. The page itself looks every animation frame from before the finger lands:
-// a short shake on a busy machine is not missed between two round trips of the test.
+// Runs `action` and tells what the player saw in the frames that followed, looked at in the
+// page after every frame from before the finger lands (a short shake or a notice that fades on
+// a busy machine is not missed between two round trips of the test): whether `shaken` (when
+// given) left its resting x, `rest`, sideways, and the notice bubble once it had come to rest
+// on screen (its text, whether its arrow showed, its rectangle and the coin button's). Ends
+// when the notice has been seen, and the shake too if one is looked for, or 90 frames after the
+// action.
+const answer = (page, action, { shaken, rest } = {}) => watchWhile(page, action, (s, last) => {
+  if (s.shaken && !s.shook) {
+    const seen = game.find(s.shaken).filter((o) => o.active && o.rect)[0];
+    s.shook = Boolean(seen && Math.abs(seen.rect.x - s.rest) > 0.5);
+  }
+  const [bubble] = game.find('Notice/Bubble');
+  if (!s.notice && bubble && bubble.active && bubble.rect) {
+    const still = s.bubble && ['x', 'y', 'w', 'h'].every((k) => Math.abs(bubble.rect[k] - s.bubble[k]) < 0.5);
+    s.bubble = bubble.rect;
+    if (still) {
+      s.notice = {
+        text: game.find('Notice/Bubble/Text')[0].text,
+        arrow: game.find('Notice/Bubble/Arrow')[0].active,
+        rect: bubble.rect,
+        plus: game.find('TopBar/CoinChip/AdSlot/AdButton')[0].rect,
+      };
+    }
+  }
+  const done = s.notice && (!s.shaken || s.shook);
+  return (done || last) && { shook: Boolean(s.shook), notice: s.notice || null };
+}, { shaken, rest }, 90);
+
+// The notice that `action` brings up (as `answer` sees it); fails when none came.
+async function noticeAfter(page, action) {
+  const { notice } = await answer(page, action);
+  assert.ok(notice, 'a notice showed');
+  return notice;
+}
+
+// Taps `target` and tells whether `watched` shakes, and what notice came with it.
 async function tapShakes(page, target, watched = target) {
   const aim = center(await settled(page, target));
   const rest = (await settled(page, watched)).x;
-  const shook = page.evaluate(([query, x]) => new Promise((resolve) => {
-    const last = game.frames + 90;
-    const look = () => {
-      const seen = game.find(query).filter((o) => o.active && o.rect)[0];
-      if (seen && Math.abs(seen.rect.x - x) > 0.5) resolve(true);
-      else if (game.frames >= last) resolve(false);
-      else requestAnimationFrame(look);
-    };
-    requestAnimationFrame(look);
-  }), [watched, rest]);
-  await page.touchscreen.tap(aim.x, aim.y);
-  return shook;
+  return answer(page, () => page.touchscreen.tap(aim.x, aim.y), { shaken: watched, rest });
 }
-const noticeGone = (page) => until(page, () => game.find('Notice/Bubble').every((o) => !o.active), null, 8000);
+const noticeGone = (page) => until(page, () => game.find('Notice/Bubble').every((o) => !o.active));
 
 async function openLevelOne(page) {
   await tap(page, 'HomeView/PlayButton');
@@ -55,29 +72,27 @@ test('a price that cannot be paid shakes and the coin button offers its video', 
     assert.equal((await shown(page, 'TopBar/CoinChip/AdSlot/AdButton/Reward/Text')).text, '+40');
     await openLevelOne(page);
 
-    assert.ok(await tapShakes(page, 'BottomBar/SkipButton', 'BottomBar/SkipButton/PriceTag'),
-      'the skip price shakes');
-    assert.match(await notice(page), coinWord);
-    assert.match(await notice(page), /40/);
-    assert.equal((await findOne(page, 'Notice/Bubble/Arrow')).active, true, 'it points at the +');
+    const { shook, notice } = await tapShakes(page, 'BottomBar/SkipButton', 'BottomBar/SkipButton/PriceTag');
+    assert.ok(shook, 'the skip price shakes');
+    assert.ok(notice, 'a notice showed');
+    assert.match(notice.text, coinWord);
+    assert.match(notice.text, /40/);
+    assert.equal(notice.arrow, true, 'it points at the +');
     await screenshot(page, `notice-skip-poor-${locale}.png`);
     // Nothing is charged, the level stays.
     assert.equal(await page.evaluate(() => game.prefs().Coins), 20);
     assert.equal(await page.evaluate(() => game.prefs().LevelIndex ?? 1), 1);
     // The bubble sits under the coin button, inside the screen.
-    const bubble = await findOne(page, 'Notice/Bubble');
-    const plus = await findOne(page, 'TopBar/CoinChip/AdSlot/AdButton');
     const { width } = page.viewportSize();
-    assert.ok(bubble.rect.y >= plus.rect.y + plus.rect.h / 2, 'below the coin button');
-    assert.ok(bubble.rect.x >= 0 && bubble.rect.x + bubble.rect.w <= width, 'inside the screen');
+    assert.ok(notice.rect.y >= notice.plus.y + notice.plus.h / 2, 'below the coin button');
+    assert.ok(notice.rect.x >= 0 && notice.rect.x + notice.rect.w <= width, 'inside the screen');
     await noticeGone(page);
 
     // Hint 1 with 20 coins: the same answer.
     await tap(page, 'BottomBar/HintSlot/TooltipButton');
     await shown(page, 'TipsContainer/Panel/TipButton1');
     await frames(page, 30);
-    await tap(page, 'TipsContainer/Panel/TipButton1');
-    assert.match(await notice(page), coinWord);
+    assert.match((await noticeAfter(page, () => tap(page, 'TipsContainer/Panel/TipButton1'))).text, coinWord);
     await screenshot(page, `notice-hint-poor-${locale}.png`);
     assert.equal(await page.evaluate(() => game.prefs().Coins), 20);
     await assertNoErrors(page, problems);
@@ -85,54 +100,45 @@ test('a price that cannot be paid shakes and the coin button offers its video', 
   }
 });
 
-// Samples the coin change every frame while it shows; returns how many CSS pixels of it
-// were ever over the coin counter (0: never).
-const deltaOverCounter = (page) => page.evaluate(() => new Promise((resolve) => {
-  let worst = 0;
-  let seen = false;
-  const step = () => {
-    const [d] = game.find('Canvas/CoinDelta');
-    const [chip] = game.find('TopBar/CoinChip');
-    if (d && d.active && d.rect && chip && chip.rect) {
-      seen = true;
-      const a = d.rect;
-      const b = chip.rect;
-      const w = Math.min(a.x + a.w, b.x + b.w) - Math.max(a.x, b.x);
-      const h = Math.min(a.y + a.h, b.y + b.h) - Math.max(a.y, b.y);
-      if (w > 0 && h > 0) worst = Math.max(worst, h);
-    } else if (seen) {
-      resolve(worst);
-      return;
-    }
-    requestAnimationFrame(step);
-  };
-  step();
-}));
+// Runs `action` and follows the coin change it brings at the counter, every frame in the page
+// from before the action (it rises and fades in about a second, which a busy machine's round
+// trips could miss): the text it first showed, and how many CSS pixels of it were ever over
+// the coin counter while it showed (0: never). The text is null when no change showed.
+const coinChange = (page, action) => watchWhile(page, action, (s, last) => {
+  const [d] = game.find('Canvas/CoinDelta');
+  const [chip] = game.find('TopBar/CoinChip');
+  if (d && d.active && d.rect && chip && chip.rect) {
+    if (s.text === null) s.text = d.text;
+    const a = d.rect;
+    const b = chip.rect;
+    const w = Math.min(a.x + a.w, b.x + b.w) - Math.max(a.x, b.x);
+    const h = Math.min(a.y + a.h, b.y + b.h) - Math.max(a.y, b.y);
+    if (w > 0 && h > 0) s.worst = Math.max(s.worst, h);
+  } else if (s.text !== null) {
+    return s;
+  }
+  return last && s;
+}, { text: null, worst: 0 });
 
 test('coin changes rise at the counter', async () => {
   const { context, page, problems } = await phonePage(shared.browser, { locale: 'en-US' });
   await playThroughSplash(page, shared.url, { prefs: { Coins: 30 } });
-  await tap(page, 'TopBar/CoinChip/AdSlot/AdButton');
-  await watchRewardVideo(page, () => game.prefs().Coins === 70);
-  const gain = await until(page, () => {
-    const d = game.find('Canvas/CoinDelta')[0];
-    return d && d.active && d.text;
-  }, null, 4000);
-  assert.equal(gain, '+40');
-  await screenshot(page, 'coin-delta-gain-en-US.png');
-  await until(page, () => !game.find('Canvas/CoinDelta')[0].active, null, 4000);
+  const gain = await coinChange(page, async () => {
+    await tap(page, 'TopBar/CoinChip/AdSlot/AdButton');
+    await watchRewardVideo(page, () => game.prefs().Coins === 70);
+    // A picture of the change as it rises, once the coins have landed on the counter.
+    await until(page, () => game.find('TopBar/CoinChip/CoinText')[0].text === '70');
+    await screenshot(page, 'coin-delta-gain-en-US.png');
+  });
+  assert.equal(gain.text, '+40');
 
   await openLevelOne(page);
   await tap(page, 'BottomBar/HintSlot/TooltipButton');
   await shown(page, 'TipsContainer/Panel/TipButton1');
   await frames(page, 30);
-  await tap(page, 'TipsContainer/Panel/TipButton1');
-  const loss = await until(page, () => {
-    const d = game.find('Canvas/CoinDelta')[0];
-    return d && d.active && d.text;
-  }, null, 4000);
-  assert.equal(loss, '\u221225');
-  assert.equal(await deltaOverCounter(page), 0, 'the change keeps off the coin counter');
+  const loss = await coinChange(page, () => tap(page, 'TipsContainer/Panel/TipButton1'));
+  assert.equal(loss.text, '\u221225');
+  assert.equal(loss.worst, 0, 'the change keeps off the coin counter');
   await assertNoErrors(page, problems);
   await context.close();
 });
@@ -143,8 +149,7 @@ test('a rewarded video that cannot be had or is closed early says so', async () 
     {
       const { context, page, problems } = await phonePage(shared.browser, { locale });
       await playThroughSplash(page, shared.url, { ads: 'fast,nofill:reward', prefs: { Coins: 30 } });
-      await tap(page, 'TopBar/CoinChip/AdSlot/AdButton');
-      assert.match(await notice(page), videoWord);
+      assert.match((await noticeAfter(page, () => tap(page, 'TopBar/CoinChip/AdSlot/AdButton'))).text, videoWord);
       await screenshot(page, `notice-nofill-${locale}.png`);
       await noErrors(page, problems);
       const warnings = await page.evaluate(() => game.log().filter((l) => l.level === 'warning').map((l) => l.text));
@@ -160,10 +165,12 @@ test('a rewarded video that cannot be had or is closed early says so', async () 
       await tap(page, 'BottomBar/HintSlot/TooltipButton');
       await shown(page, 'TipsContainer/Panel/TipButton2');
       await frames(page, 30);
-      await tap(page, 'TipsContainer/Panel/TipButton2');
-      await shown(page, 'DemoRewardVideoAd');
-      await until(page, () => game.find('DemoRewardVideoAd').every((o) => !o.active), null, 15000);
-      assert.match(await notice(page), videoWord);
+      const closedEarly = await noticeAfter(page, async () => {
+        await tap(page, 'TipsContainer/Panel/TipButton2');
+        await shown(page, 'DemoRewardVideoAd');
+        await until(page, () => game.find('DemoRewardVideoAd').every((o) => !o.active));
+      });
+      assert.match(closedEarly.text, videoWord);
       await screenshot(page, `notice-closed-early-${locale}.png`);
       assert.equal((await findOne(page, 'Panel/TipText2')).active, false);
       await assertNoErrors(page, problems);
@@ -188,9 +195,11 @@ test('the level select shows passed levels and answers a tap on a locked one', a
     const passed = await page.evaluate(() => [1, 2, 3, 4].map(
       (n) => game.find(`Level (${n})/Passed`).some((o) => o.active)));
     assert.deepEqual(passed, [true, true, false, false]);
-    assert.ok(await tapShakes(page, 'Level (5)'), 'the locked level shakes');
-    assert.ok((await notice(page)).length > 5);
-    assert.equal((await findOne(page, 'Notice/Bubble/Arrow')).active, false);
+    const { shook, notice } = await tapShakes(page, 'Level (5)');
+    assert.ok(shook, 'the locked level shakes');
+    assert.ok(notice, 'a notice showed');
+    assert.ok(notice.text.length > 5);
+    assert.equal(notice.arrow, false);
     await screenshot(page, `level-select-locked-tap-${locale}.png`);
     assert.equal(await page.evaluate(() => game.find('Canvas/LevelSelectView')[0].active), true);
     await assertNoErrors(page, problems);
@@ -202,10 +211,10 @@ test("level 1's title reads from the first frame and the hint panel leaves it re
   for (const [locale, title] of [['zh-CN', /盒子/], ['en-US', /box/]]) {
     const { context, page, problems } = await phonePage(shared.browser, { locale });
     await playThroughSplash(page, shared.url);
-    await tap(page, 'HomeView/PlayButton');
-    await shown(page, 'Level1/Box');
-    // Long before the draggable title comes (2 s after the level), its words are there.
-    const standIn = await shown(page, 'Level1/TitleStandIn');
+    // Long before the draggable title comes (2 s after the level), its words are there: looked
+    // for in every frame from the tap on.
+    const standIn = await showsWhile(page, () => tap(page, 'HomeView/PlayButton'), 'Level1/TitleStandIn');
+    assert.ok(standIn, 'the title stood in before the real one came');
     assert.match(standIn.text, title);
     await screenshot(page, `level1-title-early-${locale}.png`);
     const real = locale === 'zh-CN' ? 'Level1/TitleCN' : 'Level1/TitleEN';
@@ -241,12 +250,12 @@ test('the settings switch the language at once and keep it over a reload', async
   await frames(page, 10);
   await screenshot(page, 'settings-language-en.png');
   await page.reload();
-  await page.waitForFunction(() => window.game && window.game.ready, null, { timeout: 30000 });
+  await until(page, () => window.game && window.game.ready, null, GAME_START_MS);
   // The start-up scene speaks English now, though the browser asks for Chinese.
   const advice = await until(page, () => {
     const texts = game.find('HealthAdvice').map((o) => o.text).filter(Boolean);
     return texts.length > 0 && texts.join(' ');
-  }, null, 15000);
+  });
   assert.match(advice, /[A-Za-z]{4}/);
   assert.doesNotMatch(advice, /[\u4e00-\u9fff]/);
   await assertNoErrors(page, problems);

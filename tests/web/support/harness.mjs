@@ -306,6 +306,72 @@ export const allShown = (page, queries, timeout = WAIT_MS) => until(page,
   (qs) => qs.every((q) => game.find(q).filter((o) => o.active && o.rect).length === 1), queries, timeout,
   { what: `${queries.join(', ')} shown together`, state: (qs) => qs.map((q) => game.find(q).map((o) => o.active)) });
 
+// How many frames a watch (`watchWhile`) goes on looking after its action is over, when it
+// has not yet seen what it looks for: at least five seconds of the game's time, as no frame of
+// the page is shorter than a sixtieth of a second (a busy machine's frames are only longer).
+export const WATCH_FRAMES = 300;
+
+let watchesStarted = 0;
+
+// Runs `action` (a tap, a drag, a video watched to its end) while the page itself looks at the
+// game after each of its frames, from before the action starts: for what shows only for a
+// moment (a shake, a wrong mark, a number rising and fading), which the slow round trips to a
+// busy page could miss between two looks of the test, however long or short its frames are.
+// `look(state, last)` runs in the page after every frame; `state` starts as a copy of `arg`
+// and keeps what `look` writes into it from one frame to the next. The first answer that is
+// not false, null or undefined ends the watch and is returned; so is whatever `look` answers
+// on its last frame (`last` true), `frames` frames after the action is over.
+export async function watchWhile(page, action, look, arg = {}, frames = WATCH_FRAMES) {
+  const id = ++watchesStarted;
+  // Built in Node, so the page's security policy (no eval) still lets it run.
+  const start = new Function('args', `const [id, state, patience] = args;
+    const look = (${look});
+    const watch = { last: Infinity };
+    watch.answer = new Promise((resolve, reject) => {
+      let seenFrame = game.frames;
+      let timer = 0;
+      const step = () => {
+        clearTimeout(timer);
+        if (game.frames !== seenFrame) {
+          seenFrame = game.frames;
+          const last = game.frames >= watch.last;
+          // A look that throws counts as not yet: what it reads may not exist yet.
+          let answer;
+          try {
+            answer = look(state, last);
+          } catch {
+            answer = undefined;
+          }
+          if (last || (answer !== undefined && answer !== null && answer !== false)) {
+            resolve(answer === undefined ? null : answer);
+            return;
+          }
+        }
+        timer = setTimeout(() => reject(new Error('the game ran no frame for ' + patience + ' ms while watched')), patience);
+        requestAnimationFrame(step);
+      };
+      requestAnimationFrame(step);
+    });
+    watch.answer.catch(() => {});  // a watch the test gave up on is no error of the page
+    (window.testWatches = window.testWatches || new Map()).set(id, watch);`);
+  await page.evaluate(start, [id, arg, WAIT_MS]);
+  await action();
+  return page.evaluate(([i, n]) => {
+    const watch = window.testWatches.get(i);
+    window.testWatches.delete(i);
+    watch.last = game.frames + n;
+    return watch.answer;
+  }, [id, frames]);
+}
+
+// The one active object `query` with a rectangle on screen, as it first showed in a frame
+// while or after `action` ran (see watchWhile), or null when it never did: for a mark that
+// shows for a moment only.
+export const showsWhile = (page, action, query, frames = WATCH_FRAMES) => watchWhile(page, action, (s) => {
+  const found = game.find(s.query).filter((o) => o.active && o.rect);
+  return found.length === 1 && found[0];
+}, { query }, frames);
+
 // Waits until nothing named `query` is active any more.
 export const gone = (page, query, timeout = WAIT_MS) =>
   until(page, (q) => game.find(q).every((o) => !o.active), query, timeout,
