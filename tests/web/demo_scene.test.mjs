@@ -8,6 +8,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
   center, findOne, frames, noErrors, openGame, phonePage, repoRoot, screenshot, sharedBrowser, steadyFrames, tap, touch, until,
+  watchWhile,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
@@ -174,27 +175,32 @@ test('the language switch changes every text at once, and both languages look ri
   };
   const texts = () => page.evaluate((queries) => queries.map((q) => game.find(q)[0].text),
     Object.keys(labels));
+  // Taps the language button `query` and returns, from the first frame in which any label
+  // changed from its text in the table `from`, every label and the typewriter's story: looked at in the page after every frame,
+  // as the story types in within seconds, which a busy machine's round trips could outlast.
+  const switchTo = (query, from) => watchWhile(page, () => tap(page, query), (s, last) => {
+    const now = s.queries.map((q) => game.find(q)[0].text);
+    const changed = now.some((text, i) => text !== s.before[i]);
+    return (changed || last) && { texts: now, story: game.find('TypewriterCard/Story')[0].text };
+  }, { queries: Object.keys(labels), before: Object.values(labels).map((key) => from[key]) });
 
   assert.deepEqual(await texts(), Object.values(labels).map((key) => zh[key]));
   await frames(page, 60);
   await screenshot(page, 'demo-zh.png');
 
-  await tap(page, 'Canvas/English');
-  // One frame later every label, the hidden panel's included, reads English.
-  await frames(page, 1);
-  assert.deepEqual(await texts(), Object.values(labels).map((key) => en[key]));
+  // In the frame the first label changes, every label, the hidden panel's included, reads
+  // English.
+  const english = await switchTo('Canvas/English', zh);
+  assert.deepEqual(english.texts, Object.values(labels).map((key) => en[key]));
   assert.equal(await page.evaluate(() => game.prefs().Language), 'English');
   // The typewriter types the new text from its first letter.
-  const story = await findOne(page, 'TypewriterCard/Story');
-  assert.ok(story.text.length < en.Demo_TypewriterText.length, `typed so far: ${story.text}`);
-  assert.ok(en.Demo_TypewriterText.startsWith(story.text));
+  assert.ok(english.story.length < en.Demo_TypewriterText.length, `typed so far: ${english.story}`);
+  assert.ok(en.Demo_TypewriterText.startsWith(english.story));
   await until(page, (full) => game.find('TypewriterCard/Story')[0].text === full, en.Demo_TypewriterText);
   await frames(page, 30);
   await screenshot(page, 'demo-en.png');
 
-  await tap(page, 'Canvas/Chinese');
-  await frames(page, 1);
-  assert.deepEqual(await texts(), Object.values(labels).map((key) => zh[key]));
+  assert.deepEqual((await switchTo('Canvas/Chinese', en)).texts, Object.values(labels).map((key) => zh[key]));
   assert.equal(await page.evaluate(() => game.prefs().Language), 'Chinese');
   await noErrors(page, problems, { warnings: true });
   await context.close();

@@ -2,8 +2,9 @@
 // it where it seems to belong. Whatever that thing does (glides home, stays, cannot move), the
 // release is answered with the wrong mark, never with silence. Real touches at a phone
 // viewport; the mark is looked for in every frame from the release on.
+import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { center, drag, frames, hold, noErrors, phonePage, playLevel, settled, sharedBrowser, shown } from './support/harness.mjs';
+import { center, drag, frames, hold, noErrors, phonePage, playLevel, settled, sharedBrowser, showsWhile } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
 
@@ -21,8 +22,8 @@ for (const { level, locale, what, from, to, by } of TRIES) {
     await hold(page, { x: 0, y: -0.8, z: -0.6 });  // in the hand, the right way up
     const start = center(await settled(page, from));
     const end = to ? center(await settled(page, to)) : { x: start.x + by.x, y: start.y + by.y };
-    await drag(cdp, start, end);
-    await shown(page, `Level${level}/WrongMark`);
+    const mark = await showsWhile(page, () => drag(cdp, start, end), `Level${level}/WrongMark`);
+    assert.ok(mark, 'the wrong mark showed');
     await frames(page, 2);
     await noErrors(page, problems);
     await context.close();

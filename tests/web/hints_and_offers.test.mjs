@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
   assertNoErrors, center, findOne, frames, phonePage, playThroughSplash, screenshot, sharedBrowser,
-  shown, tap, until, watchRewardVideo,
+  shown, tap, until, coinFlight, watchRewardVideo, watchWhile,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
@@ -62,18 +62,17 @@ test('the coin button pays 40 coins for a video and they fly to the counter', as
   await frames(page, 30);
   const button = await shown(page, 'TopBar/CoinChip/AdSlot/AdButton');
   assert.ok(button.rect.w >= 44 && button.rect.h >= 44, `coin button ${JSON.stringify(button.rect)}`);
-  await tap(page, 'TopBar/CoinChip/AdSlot/AdButton');
-  await watchRewardVideo(page, () => game.prefs().Coins === 50);
-
-  // The coins are on their way: the counter still shows the old balance (both seen in one frame).
-  const { flying, counting } = await until(page, () => {
-    const coins = game.find('CoinFlight/Coin0').filter((o) => o.active && o.rect);
-    return coins.length === 1 && { flying: coins[0].rect, counting: game.find('TopBar/CoinChip/CoinText')[0].text };
-  });
-  assert.equal(counting, '10');
-  await frames(page, 6);
-  const later = await findOne(page, 'CoinFlight/Coin0');
-  assert.notDeepEqual(later.rect, flying, 'the coin moves');
+  // The coins are on their way once the video has closed: the counter still shows the old
+  // balance (both seen in one frame), and in a later frame the coin is somewhere else. Every
+  // frame is looked at in the page: the flight takes a second of the game's time, which a busy
+  // machine's round trips could outlast.
+  const flight = await watchWhile(page, async () => {
+    await tap(page, 'TopBar/CoinChip/AdSlot/AdButton');
+    await watchRewardVideo(page, () => game.prefs().Coins === 50);
+  }, coinFlight);
+  assert.ok(flight, 'a coin flew');
+  assert.equal(flight.counting, '10');
+  assert.ok(flight.later, 'the coin moves');
   await until(page, () => game.find('TopBar/CoinChip/CoinText')[0].text === '50');
   await until(page, () => game.find('CoinFlight/Coin0').every((o) => !o.active));
   assert.equal(await coins(page), 50);

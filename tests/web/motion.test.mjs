@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  G, findOne, motion, openGame, phonePage, sharedBrowser, until,
+  G, findOne, motion, openGame, phonePage, sharedBrowser, steadyFrames, until,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
@@ -89,23 +89,27 @@ test('on a desktop, held keys tilt and shake the phone, as the page explains', a
 
 // The held S key shakes at a brisk hand's pace, not once a frame: the riddles that count
 // shakes against the clock are fair on a desktop only then. Swings are counted from the
-// game's own read-out over 1.5 s of the page's time: at six a second about nine, far fewer
-// than a swing every few frames would give; a slow frame can only hide swings, never add.
+// game's own read-out over 1.5 s of the frames' time: at six a second about nine, far fewer
+// than a swing every few frames would give. The frames come as on a display that never drops
+// one: a busy machine's long frames would look at the swings too seldom to see them all, or
+// in step with them.
 test('on a desktop, the held S key swings about six times a second', async () => {
   const context = await shared.browser.newContext({ viewport: { width: 1000, height: 900 } });
   const page = await context.newPage();
+  await page.addInitScript(steadyFrames);
   await openGame(page, shared.url, { scene: 'WebTest' });
   await page.keyboard.down('KeyS');
   const swings = await page.evaluate(() => new Promise((resolve) => {
     const side = () => Math.sign(Number(game.find('Tilt')[0].text.split(' ')[1]));
     let last = side();
     let count = 0;
-    const end = performance.now() + 1500;
-    const look = () => {
+    let end = null;
+    const look = (time) => {
+      if (end === null) end = time + 1500;
       const now = side();
       if (now !== 0 && now !== last) count++;
       last = now;
-      if (performance.now() < end) requestAnimationFrame(look);
+      if (time < end) requestAnimationFrame(look);
       else resolve(count);
     };
     requestAnimationFrame(look);

@@ -10,7 +10,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
   center, frames, gone, moveFingers, openGame, PHONE_SIZES, phoneOfSize, phonePage, playLevel, registeredLevels,
-  repoRoot, screenshot, sharedBrowser, shown, touch, until,
+  repoRoot, screenshot, sharedBrowser, shown, tap, touch, until, watchWhile,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
@@ -45,13 +45,6 @@ async function nothingUnderTheBanner(page, screen) {
       .map((o) => o.path);
   }, CONTROLS);
   assert.deepEqual(covered, [], `${screen}: controls under the banner`);
-}
-
-// A real finger on the middle of the shown control `query`.
-async function tapControl(page, query) {
-  const { rect } = await shown(page, query);
-  const { x, y } = center(rect);
-  await page.touchscreen.tap(x, y);
 }
 
 // Level 1's title dragged from its place to `to` by one real finger.
@@ -115,7 +108,7 @@ for (const phone of PHONE_SIZES) {
     await nothingUnderTheBanner(page, 'home');
     await stripsCarryTheScene(page, size);
     await screenshot(page, `layout-${size}-home.png`);
-    await tapControl(page, 'HomeView/PlayButton');
+    await tap(page, 'HomeView/PlayButton');
 
     // Level 1, its title waiting to be dragged.
     const box = await shown(page, 'Level1/Box');
@@ -147,9 +140,9 @@ for (const phone of PHONE_SIZES) {
     await nothingUnderTheBanner(page, 'error popup');
     await screenshot(page, `layout-${size}-error-popup.png`);
     const dimmedByPopup = await bannerBrightness(page);
-    await tapControl(page, 'DemoBannerAd');
+    await tap(page, 'DemoBannerAd');
     await frames(page, 10);
-    await tapControl(page, 'ErrorPopup/CloseButton');
+    await tap(page, 'ErrorPopup/CloseButton');
     await gone(page, 'ErrorPopup');
     await backHome();
     const clear = await bannerBrightness(page);
@@ -157,12 +150,13 @@ for (const phone of PHONE_SIZES) {
 
     // The right answer: a burst from the correct mark, then the success view; Next opens
     // level 2.
-    await drag(center(box.rect));
-    // The first piece of the celebration and the success card, seen in one frame.
-    const celebrating = await until(page, () => {
+    // The first piece of the celebration and the success card, seen in one frame: the first
+    // frame with a piece, looked for in every frame from the drop on.
+    const celebrating = await watchWhile(page, () => drag(center(box.rect)), () => {
       const piece = game.find('CelebrationPiece0').filter((o) => o.active && o.rect);
       return piece.length === 1 && { card: game.find('SuccessView/Card').some((o) => o.active) };
     });
+    assert.ok(celebrating, 'a celebration came');
     assert.equal(celebrating.card, false, 'the celebration comes before the success card');
     await frames(page, 12);
     await screenshot(page, `layout-${size}-celebration.png`);
@@ -170,37 +164,37 @@ for (const phone of PHONE_SIZES) {
     await frames(page, 40);
     await nothingUnderTheBanner(page, 'success');
     await screenshot(page, `layout-${size}-success.png`);
-    await tapControl(page, 'SuccessView/Card/NextButton');
+    await tap(page, 'SuccessView/Card/NextButton');
     await shown(page, 'LevelArea/Level/Level2');
 
     // Settings, opened and closed by their own buttons.
-    await tapControl(page, 'TopBar/SettingsButton');
+    await tap(page, 'TopBar/SettingsButton');
     await shown(page, 'SettingsView/Panel/PrivacyButton');
     await frames(page, 30);
     await nothingUnderTheBanner(page, 'settings');
     await screenshot(page, `layout-${size}-settings.png`);
     // The modal's dimming goes over the banner too, and takes a tap on it.
     const dimmed = await bannerBrightness(page);
-    await tapControl(page, 'DemoBannerAd');
+    await tap(page, 'DemoBannerAd');
     await frames(page, 10);
-    await tapControl(page, 'SettingsView/Panel/CloseButton');
+    await tap(page, 'SettingsView/Panel/CloseButton');
     await gone(page, 'SettingsView/Panel');
     await frames(page, 20);
     const bright = await bannerBrightness(page);
     assert.ok(dimmed < bright * 0.8, `the banner is dimmed under the settings: ${dimmed} against ${bright}`);
 
     // Back home: the level select and the sign-in calendar, each opened and left by its buttons.
-    await tapControl(page, 'BottomBar/HomeButton');
+    await tap(page, 'BottomBar/HomeButton');
     for (const [screen, open, back] of [
       ['level-select', 'HomeView/LevelSelectButton', 'LevelSelectView/BackButton'],
       ['sign-in', 'HomeView/SignInButton', 'SignInView/BackButton'],
     ]) {
-      await tapControl(page, open);
+      await tap(page, open);
       await shown(page, back);
       await frames(page, 40);
       await nothingUnderTheBanner(page, screen);
       await screenshot(page, `layout-${size}-${screen}.png`);
-      await tapControl(page, back);
+      await tap(page, back);
       await shown(page, open);
       await frames(page, 30);
     }
@@ -216,7 +210,7 @@ for (const phone of PHONE_SIZES) {
     await frames(page, 40);
     await nothingUnderTheBanner(page, 'closing page');
     await screenshot(page, `layout-${size}-closing.png`);
-    await tapControl(page, 'BottomBar/HomeButton');
+    await tap(page, 'BottomBar/HomeButton');
     await shown(page, 'HomeView/PlayButton');
     assert.equal(await adClicks(page), 0, 'no tap became an ad click');
     await context.close();
@@ -227,7 +221,7 @@ test('the level takes no drag while the error popup is open, and a tap on the er
   const { context, page, cdp } = await phonePage(shared.browser, { locale: 'zh-CN' });
   await openGame(page, shared.url, { scene: '1_Play', query: 'ads=fast,video:30' });
   await shown(page, 'DemoBannerAd');
-  await tapControl(page, 'HomeView/PlayButton');
+  await tap(page, 'HomeView/PlayButton');
   const box = await shown(page, 'Level1/Box');
   const title = await shown(page, 'Level1/TitleCN');
   await frames(page, 40);
@@ -254,7 +248,7 @@ test('the level takes no drag while the error popup is open, and a tap on the er
   const [still] = await page.evaluate(() => game.find('Level1/TitleCN'));
   assert.ok(Math.abs(center(still.rect).x - home.x) < 2 && Math.abs(center(still.rect).y - home.y) < 2,
     'the title stayed in its place');
-  await tapControl(page, 'ErrorPopup/CloseButton');
+  await tap(page, 'ErrorPopup/CloseButton');
   await gone(page, 'ErrorPopup');
 
   // The fifth wrong answer: the full-screen video, over the banner's band too.

@@ -5,7 +5,8 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  assertNoErrors, findOne, frames, openGame, phonePage, screenshot, sharedBrowser, shown, tap, until,
+  assertNoErrors, coinFlight, findOne, frames, openGame, phonePage, screenshot, sharedBrowser, shown, tap, until,
+  watchWhile,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
@@ -16,6 +17,14 @@ const calendar = (page) => page.evaluate(() => [1, 2, 3, 4, 5, 6, 7].map((d) => 
   if (on('Signed')) return 'S';
   return on('Locked') ? 'L' : 'O';
 }).join(''));
+
+// What the note under the calendar says after `action`: `text` once it has said that in any
+// frame from before the action on (a told line stays for a moment only), else what it said at
+// the end of the watch.
+const noteAfter = (page, action, text) => watchWhile(page, action, (s, last) => {
+  const said = game.find('SignInView/Note')[0].text;
+  return (said === s.text || last) && said;
+}, { text });
 
 async function openCalendar(page, date, { badge } = {}) {
   await openGame(page, shared.url, { scene: '1_Play', query: `date=${date}` });
@@ -32,16 +41,15 @@ async function openCalendar(page, date, { badge } = {}) {
 
 async function claim(page, day, coinsAfter, picture) {
   const before = (await findOne(page, 'TopBar/CoinChip/CoinText')).text;
-  await tap(page, `SignInView/Days/Day${day}`);
-  await shown(page, `Days/Day${day}/Signed`);
   // The coins fly; the counters change when they arrive (the coin and the counter seen in
-  // one frame).
-  const counting = await until(page, () => {
-    const coin = game.find('CoinFlight/Coin0').filter((o) => o.active && o.rect);
-    return coin.length === 1 && { text: game.find('TopBar/CoinChip/CoinText')[0].text };
-  });
-  assert.equal(counting.text, before);
-  if (picture) await screenshot(page, picture);
+  // one frame, looked for in every frame from the tap on: the flight is short).
+  const flight = await watchWhile(page, async () => {
+    await tap(page, `SignInView/Days/Day${day}`);
+    await shown(page, `Days/Day${day}/Signed`);
+    if (picture) await screenshot(page, picture);
+  }, coinFlight);
+  assert.ok(flight, 'a coin flew');
+  assert.equal(flight.counting, before);
   await until(page, (c) => game.find('SignInView/CoinChip/CoinText')[0].text === c, String(coinsAfter));
   await until(page, (c) => game.find('TopBar/CoinChip/CoinText')[0].text === c, String(coinsAfter));
   assert.equal(await page.evaluate(() => game.prefs().Coins), coinsAfter);
@@ -58,8 +66,7 @@ test('day 1 on the first visit, day 2 two days later', async () => {
   assert.equal((await findOne(page, 'SignInView/Note')).text, '点一下第 1 天，领取 20 金币！');
   await screenshot(page, 'sign-in-first-day.png');
   // A finger on a locked day: it wiggles and a bubble says when it opens; nothing is paid.
-  await tap(page, 'SignInView/Days/Day3/Locked');
-  await until(page, () => game.find('SignInView/Note')[0].text === '第 3 天还要 3 天才开放');
+  assert.equal(await noteAfter(page, () => tap(page, 'SignInView/Days/Day3/Locked'), '第 3 天还要 3 天才开放'), '第 3 天还要 3 天才开放');
   await frames(page, 10);
   await screenshot(page, 'sign-in-locked-day-tapped.png');
   await claim(page, 1, 45);
@@ -96,8 +103,7 @@ test('the calendar reads well in English', async () => {
   assert.equal((await findOne(page, 'SignInView/Note')).text, 'Tap day 1 to claim 20 coins!');
   assert.equal((await shown(page, 'Days/Day1/ClaimTag/Text')).text, 'Claim +20');
   await screenshot(page, 'sign-in-en.png');
-  await tap(page, 'SignInView/Days/Day2/Locked');
-  await until(page, () => game.find('SignInView/Note')[0].text === 'Day 2 opens in 2 days');
+  assert.equal(await noteAfter(page, () => tap(page, 'SignInView/Days/Day2/Locked'), 'Day 2 opens in 2 days'), 'Day 2 opens in 2 days');
   await frames(page, 10);
   await screenshot(page, 'sign-in-en-locked-day-tapped.png');
   await claim(page, 1, 45);

@@ -506,6 +506,19 @@ export async function watchRewardVideo(page, rewarded) {
   await until(page, () => game.find('DemoRewardVideoAd').every((o) => !o.active));
 }
 
+// A look for watchWhile at a flight of coins to the counter: the first coin as it first flies,
+// with what the top bar's counter shows in that same frame, and its place in the first later
+// frame that has it elsewhere (null if it landed first).
+export const coinFlight = (s, last) => {
+  const [coin] = game.find('CoinFlight/Coin0').filter((o) => o.active && o.rect);
+  if (!s.flying) {
+    if (coin) Object.assign(s, { flying: coin.rect, counting: game.find('TopBar/CoinChip/CoinText')[0].text });
+    return last && null;
+  }
+  const moved = coin && ['x', 'y', 'w', 'h'].some((k) => coin.rect[k] !== s.flying[k]);
+  return (moved || !coin || last) && { flying: s.flying, counting: s.counting, later: moved ? coin.rect : null };
+};
+
 // The errors the game logged, and the page's own problems: both empty in a clean run.
 export async function assertNoErrors(page, problems) {
   const errors = await page.evaluate(() => game.log().filter((l) => l.level === 'error').map((l) => l.text));
@@ -551,6 +564,12 @@ export async function mouseDrag(page, from, to, steps = 12) {
   }
   await page.mouse.up();
 }
+
+// The mouse wheel turned `notches` notches of 100 pixels where the pointer is (towards the
+// player when positive), all sent at once: a wheel's pinch ends once the wheel has rested a
+// quarter of a second, as long as a slow round trip to a busy page may take between two notches.
+export const wheelNotches = (page, notches) => Promise.all(
+  Array.from({ length: Math.abs(notches) }, () => page.mouse.wheel(0, Math.sign(notches) * 100)));
 
 // One finger pressed at `from`, moved to `to` in `steps` moves and lifted there.
 export async function drag(cdp, from, to, steps = 16) {
