@@ -10,7 +10,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
   findOne, frames, gone, hold, noErrors, phonePage, record, registeredLevels, repoRoot, screenshot,
-  sharedBrowser, shown, solved, tap, until,
+  sharedBrowser, shown, showsWhile, solved, tap, until,
 } from './support/harness.mjs';
 import { startAsANewPlayer } from './support/first_visit.mjs';
 import { solveRiddle } from './support/riddles.mjs';
@@ -56,8 +56,7 @@ const beforeTheAnswer = {
     assert.equal(await page.evaluate(() => game.prefs().Coins), 0);
   },
   30: async (page) => {
-    await tap(page, 'Level30/Lamp');
-    await shown(page, 'Level30/WrongMark');
+    assert.ok(await showsWhile(page, () => tap(page, 'Level30/Lamp'), 'Level30/WrongMark'), 'the lamp is a wrong try');
     assert.equal(await watchForHint2(page), english.Hint2_30);
   },
 };

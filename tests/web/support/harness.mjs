@@ -429,9 +429,11 @@ export const G = 9.80665;
 // the phone up in m/s² (upright: {x: 0, y: G, z: 0}), one per frame of the game: the game
 // samples the latest reading once per frame, so each reading waits for a frame to have run
 // since the one before. The whole run happens in the page, so a slow round trip to it never
-// stretches the game's time between two readings (a shake against the clock counts them).
+// stretches the game's time between two readings (a shake against the clock counts them), and
+// on steady frames (steadyWhile): a busy machine's long frames would give each reading up to a
+// third of a second of the game's time, and a shake of forty readings more than ten seconds.
 export async function motions(page, readings) {
-  await page.evaluate(([list, patience]) => new Promise((resolve, reject) => {
+  await steadyWhile(page, () => page.evaluate(([list, patience]) => new Promise((resolve, reject) => {
     let next = 0;
     let sampledAfter = -1;  // the frame count when the last reading was given
     let timer = 0;
@@ -449,7 +451,7 @@ export async function motions(page, readings) {
       requestAnimationFrame(step);
     };
     step();
-  }), [readings, WAIT_MS]);
+  }), [readings, WAIT_MS]));
 }
 
 // One reading of the phone's motion sensor (as for `motions`), then a frame of the game.
@@ -646,6 +648,25 @@ export function steadyFrames() {
     lastSeen = now;
     callback(steady);
   });
+}
+
+// Runs `action` while the page's frames come as steadyFrames has them (each at most 1/60 s of
+// the page's clock after the one before), then on the page's own clock again: for what a
+// player does frame by frame against the game's clock, such as a shake, which a busy machine's
+// long frames would stretch. The first frame after it makes up the time held back, as far as
+// the game takes a long frame in.
+export async function steadyWhile(page, action) {
+  await page.evaluate(() => {
+    window.testFreeFrames = window.requestAnimationFrame;
+  });
+  await page.evaluate(steadyFrames);
+  try {
+    return await action();
+  } finally {
+    await page.evaluate(() => {
+      window.requestAnimationFrame = window.testFreeFrames;
+    });
+  }
 }
 
 // The browser reporting the tab hidden (the phone's screen switched off, another app or tab
