@@ -10,7 +10,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
   findOne, frames, gone, hold, noErrors, phonePage, record, registeredLevels, repoRoot, screenshot,
-  sharedBrowser, shown, showsWhile, solved, tap, until,
+  sharedBrowser, shown, showsWhile, solved, tap, until, watchWhile,
 } from './support/harness.mjs';
 import { startAsANewPlayer } from './support/first_visit.mjs';
 import { solveRiddle } from './support/riddles.mjs';
@@ -73,6 +73,7 @@ test('all the riddles in a row, from a fresh page to the closing page', async ()
   await startAsANewPlayer(page, shared.url, { ads: 'fast' });
   await tap(page, 'HomeView/PlayButton');
   const perLevel = {};
+  let cheer = null;
   for (const entry of riddles) {
     const levelStartedAt = Date.now();
     const riddle = riddleOf(entry);
@@ -89,8 +90,14 @@ test('all the riddles in a row, from a fresh page to the closing page', async ()
     if (entry === riddles.at(-1)) await screenshot(page, 'play-all-riddles-last-solved.png');
     // The phone back in the hand, upright, for the next riddle.
     await hold(page, { x: 0, y: -0.8, z: -0.6 });
-    await tap(page, 'SuccessView/Card/NextButton');
-    await gone(page, 'SuccessView/Card/NextButton');
+    const next = async () => {
+      await tap(page, 'SuccessView/Card/NextButton');
+      await gone(page, 'SuccessView/Card/NextButton');
+    };
+    // After the last riddle the closing page cheers, for a second and a half: looked for in
+    // every frame from the tap on.
+    if (entry === riddles.at(-1)) cheer = await watchWhile(page, next, () => game.find('Trophy/CelebrationPiece0').some((o) => o.active));
+    else await next();
     perLevel[entry.levelNumber] = Date.now() - levelStartedAt;
   }
 
@@ -98,7 +105,7 @@ test('all the riddles in a row, from a fresh page to the closing page', async ()
   await shown(page, 'LevelArea/Level/LevelContinue');
   await until(page, () => game.find('PlayView/TitleBar').every((o) => !o.active));
   assert.equal((await findOne(page, 'LevelContinue/Card/Heading')).text, english.AllSolvedTitle);
-  await until(page, () => game.find('Trophy/CelebrationPiece0').some((o) => o.active));
+  assert.ok(cheer, 'the closing page cheers');
   await shown(page, 'LevelContinue/Card/ReplayButton');
   assert.equal(await page.evaluate(() => game.prefs().LevelIndex), closing.levelNumber);
   await frames(page, 40);

@@ -7,11 +7,25 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
   awkwardControls, findOne, frames, gone, phonePage, playLevel, press, registeredLevels, screenshot, sharedBrowser, shown, solved,
-  solvedBefore, until,
+  solvedBefore, until, watchWhile,
 } from './support/harness.mjs';
 import { solveRiddle } from './support/riddles.mjs';
 
 const shared = sharedBrowser({ before, after });
+
+// An init script: whether a piece of the closing page's cheer has been in the air in any frame
+// since the page started (window.cheered), looked at every frame: the cheer is over in a
+// second and a half, fewer than a busy machine's round trips from the press may take.
+const recordCheer = () => {
+  window.cheered = false;
+  const look = () => {
+    if (window.game && window.game.ready && window.game.find('Trophy/CelebrationPiece0').some((o) => o.active)) {
+      window.cheered = true;
+    }
+    requestAnimationFrame(look);
+  };
+  requestAnimationFrame(look);
+};
 
 // Per language: the page's label, the finish button, then the words for a player who came
 // with riddles skipped (here every one before the last) and for one who solved them all.
@@ -33,14 +47,17 @@ for (const [locale, label, finish, skipper, solver] of [
     assert.equal(next.text, finish);
     await frames(page, 40);
     await screenshot(page, `closing-finish-button-${locale}.png`);
-    await press(page, 'SuccessView/Card/NextButton');
-    await shown(page, 'LevelArea/Level/LevelContinue');
+    // Every frame from the press on, and for 90 frames after the page has come, is looked at
+    // for a piece of the cheer in the air: a cheer is short.
+    const cheered = await watchWhile(page, async () => {
+      await press(page, 'SuccessView/Card/NextButton');
+      await shown(page, 'LevelArea/Level/LevelContinue');
+    }, (s, last) => game.find('Trophy/CelebrationPiece0').some((o) => o.active) || (last && 'never'), {}, 90);
     // Only the last riddle was solved: the page says how many are left, and does not cheer.
+    assert.equal(cheered, 'never', 'no cheer');
     assert.equal((await findOne(page, 'LevelContinue/Card/Heading')).text, skipper.heading);
     assert.match((await findOne(page, 'LevelContinue/Card/Body')).text, skipper.body);
     assert.equal((await findOne(page, 'LevelContinue/Card/ReplayButton/Label')).text, skipper.button);
-    await frames(page, 90);
-    assert.ok((await page.evaluate(() => game.find('Trophy/CelebrationPiece0'))).every((o) => !o.active), 'no cheer');
     await screenshot(page, `closing-page-skipped-${locale}.png`);
     assert.deepEqual(await page.evaluate(() => game.log().filter((l) => l.level === 'error')), []);
     assert.deepEqual(problems, []);
@@ -51,7 +68,7 @@ for (const [locale, label, finish, skipper, solver] of [
     const levels = registeredLevels();
     const closing = levels.at(-1);
     assert.equal(closing.prefab, 'Prefabs/Levels/LevelContinue.json');
-    const { context, page, problems } = await phonePage(shared.browser, { locale });
+    const { context, page, problems } = await phonePage(shared.browser, { locale, initScript: recordCheer });
     await playLevel(page, shared.url, closing.levelNumber, { prefs: solvedBefore(closing.levelNumber) });
 
     const content = await shown(page, 'LevelArea/Level/LevelContinue');
@@ -61,7 +78,7 @@ for (const [locale, label, finish, skipper, solver] of [
     assert.match((await findOne(page, 'LevelContinue/Card/Body')).text, solver.body);
     assert.equal((await findOne(page, 'LevelContinue/Card/ReplayButton/Label')).text, solver.button);
     // The cheer: pieces in the air once the page shows.
-    await until(page, () => game.find('Trophy/CelebrationPiece0').some((o) => o.active));
+    await until(page, () => window.cheered);
     await screenshot(page, `closing-page-${locale}.png`);
     await shown(page, 'BottomBar/HomeButton');
     await frames(page, 40);

@@ -8,7 +8,7 @@ import {
   DESKTOP, PHONE_SIZES, awkwardControls, center, drag, findOne, frames, mouseDrag, noErrors, phoneOfSize, phonePage,
   playLevel, screenshot, sharedBrowser, shown, solved, titleShows, until,
 } from './support/harness.mjs';
-import { solveRiddle } from './support/riddles.mjs';
+import { COUNTDOWN_MS, solveRiddle } from './support/riddles.mjs';
 
 const shared = sharedBrowser({ before, after });
 const BUTTERFLY = 'Level24/Butterfly';
@@ -20,7 +20,7 @@ const flownFrom = (page, from, px) => until(page, ([f, d]) => {
   const x = rect.x + rect.w / 2 - f.x;
   const y = rect.y + rect.h / 2 - f.y;
   return Math.hypot(x, y) >= d && rect;
-}, [from, px], 15000);
+}, [from, px], COUNTDOWN_MS);
 
 for (const [locale, device, title, summary] of [
   ['zh-CN', undefined, '帮蝴蝶落到花上！', /静待花开/],

@@ -377,10 +377,16 @@ export const gone = (page, query, timeout = WAIT_MS) =>
   until(page, (q) => game.find(q).every((o) => !o.active), query, timeout,
     { what: `${query} gone (nothing of that name active)`, state: foundObjects });
 
-// Some frames of the game, so that animations in progress can end.
+// How long one frame may take on a busy machine (ms), for waits of many frames: a tenth of a
+// second is common there, and a long one lasts several times that.
+const BUSY_FRAME_MS = 250;
+
+// Some frames of the game, so that animations in progress can end. The wait may take
+// WAIT_MS, or BUSY_FRAME_MS a frame where that is longer.
 export async function frames(page, count) {
   const now = await page.evaluate(() => game.frames);
-  await until(page, (n) => game.frames >= n, now + count, WAIT_MS, { what: `${count} frames of the game` });
+  await until(page, (n) => game.frames >= n, now + count, Math.max(WAIT_MS, count * BUSY_FRAME_MS),
+    { what: `${count} frames of the game` });
 }
 
 // A finger on the middle of `query`, once it shows.

@@ -38,8 +38,9 @@ export async function noseOnScreen(page) {
 }
 export const LEVEL15_COIN_BUTTON = 'CoinChip/AdSlot/AdButton';
 
-// A countdown of the shake riddles (22, 23) is ten seconds of the game's time: room for it on a
-// busy machine, whose frames may be too long for the game to count whole.
+// A countdown of the shake riddles (22, 23) is ten seconds of the game's time, as are level
+// 24's spells of quiet: room for them on a busy machine, whose frames may be too long for the
+// game to count whole.
 export const COUNTDOWN_MS = 40000;
 
 // A shake riddle's countdown started and the phone shaken side to side `times` times (each
@@ -209,11 +210,12 @@ export const solveRiddle = {
   },
   // Hands off the screen: after 8 s of quiet the butterfly comes and, 4 s later, lands on the
   // flower by itself. The wait counts from the end of a first touch (a player who only looks
-  // has not found the trick), so a level not touched yet gets one tap first.
+  // has not found the trick), so a level not touched yet gets one tap first. Twelve seconds
+  // of the game's time may take the page much longer on a busy machine, as for a countdown.
   24: async ({ page }) => {
     await shown(page, 'Level24/Butterfly');
     if (!(await page.evaluate(() => game.find('Level24/WrongMark').length))) await press(page, 'Level24/Butterfly');
-    await shown(page, 'Level24/CorrectMark', 20000);
+    await shown(page, 'Level24/CorrectMark', COUNTDOWN_MS);
   },
   // The cloud held until it blows; the wind sails the boat out.
   25: async ({ page, cdp }) => {
