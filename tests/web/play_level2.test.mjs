@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
   DESKTOP, arrivesAt, assertNoErrors, awkwardControls, center, drag, findOne, frames, gone, moveFingers, phonePage, playLevel, screenshot,
-  settled, sharedBrowser, shown, solved, tap, titleShows, touch, until, wheelNotches,
+  settled, sharedBrowser, shown, solved, tap, titleShows, touch, until,
 } from './support/harness.mjs';
 import { solveRiddle } from './support/riddles.mjs';
 
@@ -74,11 +74,11 @@ test('level 2 on a desktop: the wheel up makes him bigger (wrong), the wheel dow
   const wolf = center((await shown(page, 'Level2/Wolf')).rect);
   await page.mouse.move(wolf.x, wolf.y);
 
-  await wheelNotches(page, -2);
+  for (let i = 0; i < 2; i++) await page.mouse.wheel(0, -100);
   await shown(page, 'Level2/WrongMark');
   assert.equal(await wrongMarks(page), 1);
 
-  await wheelNotches(page, 12);
+  for (let i = 0; i < 12; i++) await page.mouse.wheel(0, 100);
   await solved(page, 2);
   await frames(page, 30);
   await screenshot(page, 'success-level2-desktop.png');

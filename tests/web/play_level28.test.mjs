@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
   DESKTOP, PHONE_SIZES, awkwardControls, center, drag, frames, mouseDrag, noErrors, phoneOfSize, phonePage, playLevel, press,
-  screenshot, settled, sharedBrowser, shown, solved, tap, titleShows, until, wheelNotches,
+  screenshot, settled, sharedBrowser, shown, solved, tap, titleShows, until,
 } from './support/harness.mjs';
 import { solveRiddle } from './support/riddles.mjs';
 
@@ -63,7 +63,7 @@ test('on a desktop, in English: a click on a child is wrong, the wheel opens the
   await until(page, () => game.find('Level28/WrongMark').length === 2);
   const middle = center((await shown(page, 'Level28/Umbrella')).rect);
   await page.mouse.move(middle.x, middle.y);
-  await wheelNotches(page, -6);
+  for (let i = 0; i < 6; i++) await page.mouse.wheel(0, -100);
   await opened(page);
   assert.match(await solved(page, 28), /umbrella/);
   await frames(page, 30);

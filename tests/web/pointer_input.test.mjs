@@ -2,9 +2,7 @@
 // a finger drags, several fingers are told apart, two fingers pinch.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import {
-  center, findOne, moveFingers, openGame, phonePage, sharedBrowser, touch, until, wheelNotches,
-} from './support/harness.mjs';
+import { center, findOne, moveFingers, openGame, phonePage, sharedBrowser, touch, until } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
 
@@ -128,14 +126,14 @@ test('on a desktop, the mouse wheel pinches where the pointer is, as the page ex
   const [point] = await freePoints(page, 1, 0);
   await page.mouse.move(point.x, point.y);
   // Three notches up spread the two fingers 1.1 x 1.1 x 1.1 apart...
-  await wheelNotches(page, -3);
+  for (let i = 0; i < 3; i++) await page.mouse.wheel(0, -100);
   const spread = await until(page, () => {
     const match = /^Fingers: 2 [\s\S]*Pinch: ([\d.]+)/.exec(game.find('Fingers')[0].text);
     return match && Number(match[1]) > 1.3 && Number(match[1]);
   });
   assert.ok(Math.abs(spread - 1.331) < 0.02, `pinch ${spread}`);
   // ...five down bring them to 1.1 to the power -2, and a rest lifts them.
-  await wheelNotches(page, 5);
+  for (let i = 0; i < 5; i++) await page.mouse.wheel(0, 100);
   const closed = await until(page, () => {
     const match = /Pinch: ([\d.]+)/.exec(game.find('Fingers')[0].text);
     return match && Number(match[1]) < 0.85 && Number(match[1]);

@@ -573,12 +573,6 @@ export async function mouseDrag(page, from, to, steps = 12) {
   await page.mouse.up();
 }
 
-// The mouse wheel turned `notches` notches of 100 pixels where the pointer is (towards the
-// player when positive), all sent at once: a wheel's pinch ends once the wheel has rested a
-// quarter of a second, as long as a slow round trip to a busy page may take between two notches.
-export const wheelNotches = (page, notches) => Promise.all(
-  Array.from({ length: Math.abs(notches) }, () => page.mouse.wheel(0, Math.sign(notches) * 100)));
-
 // One finger pressed at `from`, moved to `to` in `steps` moves and lifted there.
 export async function drag(cdp, from, to, steps = 16) {
   await touch(cdp, 'touchStart', [{ id: 1, ...from }]);
