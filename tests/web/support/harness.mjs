@@ -198,14 +198,29 @@ export async function touch(cdp, type, points) {
   });
 }
 
-// Fingers moving from `from` to `to` (arrays of {x, y}, one per finger) in `steps` moves.
+// Resolves once the game has run a frame after the call: asked through the DevTools session
+// `cdp`, or the page given as `page` (run in the page, so however slow the round trip).
+const FRAME_RAN = `new Promise((resolve) => {
+  const seen = game.frames;
+  const look = () => (game.frames > seen ? resolve() : requestAnimationFrame(look));
+  requestAnimationFrame(look);
+})`;
+export const frameRan = ({ cdp, page }) => (page ? page.evaluate(FRAME_RAN)
+  : cdp.send('Runtime.evaluate', { expression: FRAME_RAN, awaitPromise: true }));
+
+// Fingers moving from `from` to `to` (arrays of {x, y}, one per finger) in `steps` moves. The
+// game takes in where the fingers went down before the first move, and where they ended
+// before anything after (a lift): a busy machine's long frame could otherwise take a whole
+// drag or pinch in at once, and see the fingers lift where they landed.
 export async function moveFingers(cdp, ids, from, to, steps) {
+  await frameRan({ cdp });
   for (let s = 1; s <= steps; s++) {
     const t = s / steps;
     await touch(cdp, 'touchMove', ids.map((id, i) => ({
       id, x: from[i].x + (to[i].x - from[i].x) * t, y: from[i].y + (to[i].y - from[i].y) * t,
     })));
   }
+  await frameRan({ cdp });
 }
 
 // A picture of the page as the player sees it, once the loading screen has gone.
@@ -563,13 +578,16 @@ export async function awkwardControls(page, queries, { edges = true } = {}) {
   return awkward;
 }
 
-// The mouse pressed at `from`, moved to `to` in `steps` moves and released there.
+// The mouse pressed at `from`, moved to `to` in `steps` moves and released there; the game
+// takes in the press and the last move each before what follows, as for moveFingers.
 export async function mouseDrag(page, from, to, steps = 12) {
   await page.mouse.move(from.x, from.y);
   await page.mouse.down();
+  await frameRan({ page });
   for (let s = 1; s <= steps; s++) {
     await page.mouse.move(from.x + (to.x - from.x) * s / steps, from.y + (to.y - from.y) * s / steps);
   }
+  await frameRan({ page });
   await page.mouse.up();
 }
 

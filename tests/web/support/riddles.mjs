@@ -3,7 +3,8 @@
 // run through all the riddles does level after level. Each step waits for what it touches.
 import assert from 'node:assert/strict';
 import {
-  center, doubleTap, drag, findOne, frames, hold, moveFingers, press, setHidden, setStepper, settled, shake, shown, touch, until,
+  center, doubleTap, drag, findOne, frameRan, frames, hold, moveFingers, press, setHidden, setStepper, settled, shake, shown, touch,
+  until,
 } from './harness.mjs';
 
 // Points `radius` CSS pixels from `middle`, from straight above, turned by `degrees` (clockwise
@@ -132,7 +133,11 @@ export const solveRiddle = {
   9: async ({ page, cdp }) => {
     const points = arc(center((await shown(page, 'Level9/Hourglass')).rect), 70, 180, 24);
     await touch(cdp, 'touchStart', [{ id: 1, ...points[0] }]);
+    // The game takes in the finger's start and its end each in a frame of its own, as for a
+    // drag (moveFingers).
+    await frameRan({ cdp });
     for (const point of points.slice(1)) await touch(cdp, 'touchMove', [{ id: 1, ...point }]);
+    await frameRan({ cdp });
     await touch(cdp, 'touchEnd', [{ id: 1, ...points.at(-1) }]);
   },
   // Five pokes wake him, a pose at a time.
