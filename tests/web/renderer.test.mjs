@@ -190,6 +190,94 @@ test('a patch over a pulse shows every change beneath and above it', async () =>
   await context.close();
 });
 
+// Two things that keep changing close together, as on level 18's first seconds: a picture
+// pulsing under a title band that widens letter by letter above it. Each step is drawn in an
+// animation frame and the screen is taken while the frames go on; it must show what the plain
+// renderer draws, and the pulsing patch must stay put on its element while the band grows
+// beside it (a patch that moves or falls back to the page's canvas swaps elements, and a
+// swap is when a stale picture can show).
+test('a patch growing beside another keeps both in place and the screen as drawn whole', async () => {
+  const { context, page } = await phonePage(shared.browser);
+  await openGame(page, shared.url, { scene: 'Demo' });
+  await setHidden(page, true);
+  await page.evaluate(async () => {
+    const { Renderer } = await import('./renderer.js');
+    const canvas = document.createElement('canvas');
+    const box = document.getElementById('game').getBoundingClientRect();
+    canvas.style.cssText = `position: fixed; left: 0; top: 0; width: ${box.width}px; height: ${box.height}px`;
+    canvas.width = document.getElementById('game').width;
+    canvas.height = document.getElementById('game').height;
+    document.body.append(canvas);
+    const renderer = new Renderer(canvas, { assetUrl: (p) => `assets/${p}`, onWarning: () => {} });
+    renderer.setViewport(1, 0, 0, canvas.width, canvas.height);
+    const h = canvas.height;
+    // Rects [x0, y0, x1, y1, r, g, b] in device pixels from the top, painted in order.
+    const list = (rects) => {
+      const r = new Float32Array(24 * rects.length);
+      rects.forEach(([x0, y0, x1, y1, red, green, blue], n) => {
+        r.set([0, 1, 0, 0, 1, (x0 + x1) / 2, h - (y0 + y1) / 2, x1 - x0, y1 - y0, red, green, blue, 1], n * 24);
+      });
+      return r;
+    };
+    window.patchedPair = {
+      renderer,
+      // Step k: the band reaches `reach` pixels either side of its start, the square pulses.
+      step: (k, reach) => new Promise((resolve) => requestAnimationFrame(() => {
+        const ground = [0, 0, canvas.width, h, 0.95, 0.9, 0.8];
+        const band = [Math.max(0, 560 - reach), 264, 560 + reach, 597, 0.2, 0.3, 0.8];
+        const square = [170, 671, 651, 1151, 0.9, 0.2 + 0.05 * (k % 6), 0.1];
+        renderer.present(list([ground, band, square]), new Uint8Array(0), 0, 0, 0, 1);
+        renderer.drawIfDirty();
+        const patches = renderer.patches.patches;
+        // One more frame, so that the page has committed what this one changed.
+        requestAnimationFrame(() => resolve(patches.map((p) => ({ box: p.box, element: p.elements.indexOf(p.element) }))));
+      })),
+    };
+  });
+  const steps = [];
+  for (const [k, reach] of [440, 470, 470, 490, 520, 530, 560, 560, 600].entries()) {
+    const patches = await page.evaluate(([k2, r2]) => patchedPair.step(k2, r2), [k, reach]);
+    const png = await page.screenshot();
+    if (k === 3) writeFileSync(path.join(artifactsDir, 'renderer-growing-patch.png'), png);
+    const differing = await page.evaluate(async ({ data, tolerance }) => {
+      const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+      const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+      const { renderer } = patchedPair;
+      const { width, height } = renderer.canvas;
+      if (image.width !== width || image.height !== height) return `the screenshot is ${image.width} x ${image.height}`;
+      const screen = document.createElement('canvas');
+      screen.width = width;
+      screen.height = height;
+      screen.getContext('2d').drawImage(image, 0, 0);
+      const plain = document.createElement('canvas');
+      plain.width = width;
+      plain.height = height;
+      renderer.drawPlain(plain);
+      const a = screen.getContext('2d').getImageData(0, 0, width, height).data;
+      const b = plain.getContext('2d').getImageData(0, 0, width, height).data;
+      let count = 0;
+      for (let i = 0; i < a.length; i += 4) {
+        if (Math.abs(a[i] - b[i]) > tolerance || Math.abs(a[i + 1] - b[i + 1]) > tolerance ||
+          Math.abs(a[i + 2] - b[i + 2]) > tolerance) count++;
+      }
+      return count;
+    }, { data: png.toString('base64'), tolerance: TOLERANCE });
+    steps.push({ k, reach, patches, differing });
+  }
+  console.log(`# ${JSON.stringify(steps)}`);
+  for (const s of steps) assert.equal(s.differing, 0, JSON.stringify(s));
+  // The first step draws the canvas whole. The square's patch, placed by the second, holds its
+  // box and element to the end; the band has a patch of its own every step.
+  const first = steps[1];
+  const squareAt = first.patches.findIndex((p) => p.box && p.box[1] > 600);
+  assert.ok(squareAt >= 0, JSON.stringify(first));
+  for (const s of steps.slice(1)) {
+    assert.deepEqual(s.patches[squareAt], first.patches[squareAt], JSON.stringify(s));
+    assert.equal(s.patches.filter((p) => p.box).length, 2, JSON.stringify(s));
+  }
+  await context.close();
+});
+
 // What the screen really shows (a screenshot: the page's canvas and the patches laid over it
 // where the picture keeps changing) against the plain renderer. The frames stop first, so
 // that the screenshot and the list compared are the same frame.

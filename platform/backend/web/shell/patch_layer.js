@@ -14,6 +14,7 @@ const PATCHES = 3;
 
 const contains = (a, b) => a[0] <= b[0] && a[1] <= b[1] && a[2] >= b[2] && a[3] >= b[3];
 const overlaps = (a, b) => a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+const sameBox = (a, b) => a === b || (a && b && a[0] === b[0] && a[1] === b[1] && a[2] === b[2] && a[3] === b[3]);
 const area = (a) => (a[2] - a[0]) * (a[3] - a[1]);
 const union = (a, b) => [Math.min(a[0], b[0]), Math.min(a[1], b[1]), Math.max(a[2], b[2]), Math.max(a[3], b[3])];
 
@@ -60,10 +61,11 @@ export class PatchSet {
       let target = next.findIndex((box) => box && contains(box, b));
       if (target < 0) {
         // A patch grown over it when that adds little more than a new patch would, else a new
-        // one: two small things far apart get two small patches.
+        // one: two small things far apart get two small patches. Only the new part is widened:
+        // a patch widened whole each time it grows soon meets its neighbour.
         const alone = widen(b);
         for (let k = 0; k < next.length && target < 0; k++) {
-          const grown = next[k] && widen(union(next[k], b));
+          const grown = next[k] && union(next[k], alone);
           if (grown && fits(grown) && free(grown, k) && area(grown) <= 1.5 * (area(next[k]) + area(alone))) {
             next[k] = grown;
             target = k;
@@ -71,9 +73,9 @@ export class PatchSet {
         }
         if (target < 0) {
           if (!fits(alone)) return null;
+          // A patch to be made is made only once the whole plan stands.
           let k = next.indexOf(null);
-          if (k < 0 && this.patches.length < PATCHES) {
-            this.patches.push(new PatchLayer(this.canvas));
+          if (k < 0 && next.length < PATCHES) {
             next.push(null);
             rects.push(null);
             k = next.length - 1;
@@ -85,10 +87,12 @@ export class PatchSet {
       }
       (rects[target] = rects[target] || []).push(b);
     }
+    while (this.patches.length < next.length) this.patches.push(new PatchLayer(this.canvas));
     const work = [];
     this.patches.forEach((patch, k) => {
       if (!rects[k]) return;
-      if (next[k] === patch.box) {
+      // A box grown to the same edges is no move: the patch keeps its element and picture.
+      if (sameBox(next[k], patch.box)) {
         work.push({ patch, rects: rects[k] });
       } else {
         patch.fold(context);
