@@ -34,6 +34,9 @@ export class PatchSet {
   constructor(canvas) {
     this.canvas = canvas;
     this.patches = [];
+    // The pixel ratio last seen and its grid step (gridStep).
+    this.ratio = 0;
+    this.step = 0;
   }
 
   // Where to paint `damage` (boxes in device pixels of the page's canvas): a list of
@@ -42,7 +45,13 @@ export class PatchSet {
   // take it all (nothing changed then).
   plan(damage, context) {
     const { width, height } = this.canvas;
-    const step = gridStep(window.devicePixelRatio || 1);
+    // Found again only when the pixel ratio changes (a zoom, another screen), not every frame.
+    const ratio = window.devicePixelRatio || 1;
+    if (ratio !== this.ratio) {
+      this.ratio = ratio;
+      this.step = gridStep(ratio);
+    }
+    const step = this.step;
     if (!step) return null;
     const down = (v) => Math.floor(v / step) * step;
     const up = (v) => Math.ceil(v / step) * step;
