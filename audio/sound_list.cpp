@@ -17,6 +17,7 @@ const std::string SoundList::correct = "correct";
 const std::string SoundList::success = "success";
 const std::string SoundList::anim = "anim";
 const std::string SoundList::error = "error";
+const std::string SoundList::meow = "meow";
 
 std::string SoundList::sound_play_bgm() {
     return "bgm" + std::to_string(OneOrTwo());

@@ -12,6 +12,7 @@ class SoundList {
     static const std::string success;  // a completed level
     static const std::string anim;     // SoundManager::PlayAnimEffect
     static const std::string error;    // a level-select arrow at the first or last page
+    static const std::string meow;     // a touched cat (MeowOnTap)
 
     // "bgm1" or "bgm2", drawn anew from the world's random source on every call.
     static std::string sound_play_bgm();

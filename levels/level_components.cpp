@@ -45,6 +45,7 @@
 #include "levels/level_base.hpp"
 #include "levels/level_continue.hpp"
 #include "levels/mark_touched_part.hpp"
+#include "levels/meow_on_tap.hpp"
 #include "levels/missed_countdown_badge.hpp"
 #include "levels/open_by_spreading.hpp"
 #include "levels/park_beyond_screen_edge.hpp"
@@ -284,6 +285,9 @@ void RegisterLevelComponents() {
         .Field("steepEnough", &TipBackNudge::steepEnough)
         .Field("roll", &TipBackNudge::roll);
     Registry::Component<GoneWhenPassed>("GoneWhenPassed").Field("level", &GoneWhenPassed::level);
+    Registry::Component<MeowOnTap>("MeowOnTap")
+        .Field("hop", &MeowOnTap::hop)
+        .Method("Meow", &MeowOnTap::Meow);
     Registry::Component<WhenPassed>("WhenPassed")
         .Field("level", &WhenPassed::level)
         .Field("onPassed", &WhenPassed::onPassed);

@@ -3,8 +3,13 @@
 #include "levels/level12.hpp"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "core/game_manager.hpp"
+#include "platform/backend/headless/headless_audio_device.hpp"
+#include "platform/backend/headless/headless_haptics_device.hpp"
+#include "platform/haptics/haptic_preset.hpp"
 #include "platform/ui/stepper.hpp"
 #include "platform/ui/view.hpp"
 #include "tests/support/stepper_level_fixture.hpp"
@@ -46,6 +51,51 @@ TEST_F(Level12Test, ATapOnTheTailMakesTheHiddenCatPeekOverTheSofa) {
     EXPECT_NEAR(peek->position().y, rest, 0.5f) << "and ducked back";
     EXPECT_EQ(MarksOnLevel("WrongMark") + MarksOnLevel("CorrectMark"), 0);
     EXPECT_EQ(ErrorsCounted(), 0);
+}
+
+// With the game's sound and haptics devices, to hear what a touched cat answers.
+class Level12CatsTest : public Level12Test {
+  protected:
+    Level12CatsTest() { audio.AddClip("Sounds/meow", 0.6f); }
+    int Meows() const {
+        int n = 0;
+        for (const auto& call : audio.Calls(platform::AudioCall::Kind::OneShot))
+            if (call.clip == "Sounds/meow") ++n;
+        return n;
+    }
+
+    platform::HeadlessAudioDevice audio;
+    platform::HeadlessHapticsDevice haptics;
+};
+
+// Every cat in sight answers a touch: a little jump up and back down to where it sat, a meow
+// and a faint tick in the hand. Touching is no try at the count: no mark, no error, and the
+// stepper keeps its number.
+TEST_F(Level12CatsTest, EveryCatInSightJumpsAndMeowsWhenTouched) {
+    SetStepper(7);
+    for (const char* cat : {"Level12/CatOnSofa", "Level12/CatLeft", "Level12/CatRight"}) {
+        SCOPED_TRACE(cat);
+        GameObject* object = world->Find(cat);
+        ASSERT_NE(object, nullptr);
+        const float rest = object->position().y;
+        const int meowsBefore = Meows();
+        haptics.Clear();
+
+        ASSERT_TRUE(Tap(cat));
+        float highest = rest;
+        for (int frame = 0; frame < 60; ++frame) {
+            Step();
+            highest = std::max(highest, object->position().y);
+        }
+        EXPECT_GT(highest, rest + 20) << "it jumped";
+        EXPECT_NEAR(object->position().y, rest, 0.5f) << "and landed where it sat";
+        EXPECT_EQ(Meows(), meowsBefore + 1);
+        EXPECT_EQ(haptics.played(),
+                  std::vector<platform::HapticPreset>{platform::HapticPreset::Selection});
+    }
+    EXPECT_EQ(MarksOnLevel("WrongMark") + MarksOnLevel("CorrectMark"), 0);
+    EXPECT_EQ(ErrorsCounted(), 0);
+    EXPECT_EQ(level->stepper->Value(), 7);
 }
 
 }  // namespace

@@ -4,13 +4,14 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP, awkwardControls, frames, noErrors, phonePage, playLevel, press, screenshot, setStepper, sharedBrowser, shown, solved, titleShows,
-  until,
+  DESKTOP, awkwardControls, findOne, frames, gone, noErrors, phonePage, playLevel, press, screenshot, setStepper, settled, sharedBrowser, shown,
+  solved, titleShows, until,
 } from './support/harness.mjs';
 
 const shared = sharedBrowser({ before, after });
 const STEPPER = 'Level12/StepperSlot/Stepper';
 const ANSWER = 'Level12/AnswerSlot/AnswerButton';
+const CATS = ['CatOnSofa', 'CatLeft', 'CatRight'].map((name) => `Level12/${name}`);
 
 for (const [locale, device, title, summary] of [
   ['zh-CN', undefined, '这些猫一共有几条腿？', /十六/],
@@ -18,6 +19,8 @@ for (const [locale, device, title, summary] of [
 ]) {
   test(`level 12 (${locale}${device ? ', desktop' : ''}): 12 is wrong, 16 with the cat behind the sofa is right`, async () => {
     const { context, page, problems } = await phonePage(shared.browser, { locale, device });
+    const meows = [];
+    page.on('request', (request) => { if (/Sounds\/meow/.test(request.url())) meows.push(request.url()); });
     await playLevel(page, shared.url, 12);
     await shown(page, 'Level12/Sofa');
     await titleShows(page, title);
@@ -42,6 +45,23 @@ for (const [locale, device, title, summary] of [
     await screenshot(page, `play-level12-peek-${locale}.png`);
     await until(page, (y) => Math.abs(game.find('Level12/Peek')[0].rect.y - y) < 1, hidden.y, undefined,
       { what: 'the cat back behind the sofa', state: () => game.find('Level12/Peek')[0].rect });
+    // Each cat in sight, touched, jumps and meows; a touch is no try at the count: no new
+    // mark, and the stepper keeps its number.
+    assert.deepEqual(await awkwardControls(page, CATS), []);
+    await gone(page, 'Level12/WrongMark');
+    for (const cat of CATS) {
+      const sat = await settled(page, cat);
+      const { oneShots } = await page.evaluate(() => game.audio());
+      await press(page, cat);
+      await until(page, ([q, y]) => game.find(q)[0].rect.y < y - 5, [cat, sat.y], undefined,
+        { what: `${cat} jumping`, state: (q) => game.find(q[0])[0].rect });
+      await until(page, (n) => game.audio().oneShots > n, oneShots, undefined, { what: `a meow from ${cat}` });
+      await until(page, ([q, y]) => Math.abs(game.find(q)[0].rect.y - y) < 1, [cat, sat.y], undefined,
+        { what: `${cat} back in its place`, state: (q) => game.find(q[0])[0].rect });
+    }
+    assert.ok(meows.length > 0, 'the meow is fetched');
+    assert.ok(await page.evaluate(() => game.find('Level12/WrongMark').every((o) => !o.active)), 'no wrong mark');
+    assert.equal((await findOne(page, `${STEPPER}/Value`)).text, '12');
     await setStepper(page, STEPPER, 16);
     await press(page, ANSWER);
     assert.match(await solved(page, 12), summary);

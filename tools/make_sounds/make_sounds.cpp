@@ -1,8 +1,8 @@
-// make_sounds: renders the game's nine sound clips from code.
+// make_sounds: renders the game's ten sound clips from code.
 //
 //   make_sounds OUT_DIR
-//       Writes click, correct, success, anim, error, wrong1, wrong2, bgm1 and bgm2 as 16-bit
-//       mono WAV files (22050 Hz) into OUT_DIR. The output is the same on every run.
+//       Writes click, correct, success, anim, error, wrong1, wrong2, meow, bgm1 and bgm2 as
+//       16-bit mono WAV files (22050 Hz) into OUT_DIR. The output is the same on every run.
 //
 //   make_sounds --loops RENDER_DIR DECODED_DIR
 //       Compares bgm1.wav / bgm2.wav as rendered (RENDER_DIR) with the same tunes after a trip
@@ -676,6 +676,34 @@ Buffer makeWrong2() {
     return finishEffect(tr, 0.12, 0.003, 0.05);
 }
 
+// A cat's "mi-aa-ow": a voiced tone whose pitch rises and falls while two formants glide from
+// a narrow "i" through an open "a" to a rounded "ow".
+Buffer makeMeow() {
+    const double length = 0.55;
+    Track tr(length + 0.1, false);
+    const long count = samplesFor(length);
+    double phase = 0.0;
+    for (long i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double u = t / length;
+        const double f = 560.0 + 300.0 * std::sin(kPi * std::min(1.0, u * 1.25)) - 120.0 * u;
+        // Vowel: 0 = "i", 0.45 = "a", 1 = "ow".
+        const double open = u < 0.45 ? u / 0.45 : 1.0 - (u - 0.45) / 0.55;
+        const double f1 = 320.0 + 520.0 * open;
+        const double f2 = u < 0.45 ? 2300.0 - 1000.0 * open : 900.0 + 400.0 * open;
+        phase += kTwoPi * f * (1.0 + 0.006 * std::sin(kTwoPi * 6.0 * t)) / kRate;
+        double v = 0.0;
+        for (int k = 1; k * f < kNyquistGuard && k <= 24; ++k) {
+            const double d1 = (k * f - f1) / 180.0;
+            const double d2 = (k * f - f2) / 260.0;
+            const double w = 0.04 + 1.0 / (1.0 + d1 * d1) + 0.5 / (1.0 + d2 * d2);
+            v += w / k * std::sin(k * phase);
+        }
+        tr.add(i, 0.3 * adsr(t, 0.04, 0.1, 0.85, length - 0.12, 0.12) * v);
+    }
+    return finishEffect(tr, 0.2, 0.004, 0.06);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Background tunes
 
@@ -1005,7 +1033,8 @@ int renderAll(const std::filesystem::path& dir) {
     const std::pair<const char*, std::function<Buffer()>> clips[] = {
         {"click", makeClick},   {"correct", makeCorrect}, {"success", makeSuccess},
         {"anim", makeAnim},     {"error", makeError},     {"wrong1", makeWrong1},
-        {"wrong2", makeWrong2}, {"bgm1", makeBgm1},       {"bgm2", makeBgm2}};
+        {"wrong2", makeWrong2}, {"meow", makeMeow},       {"bgm1", makeBgm1},
+        {"bgm2", makeBgm2}};
     for (const auto& [name, make] : clips) {
         const Buffer b = make();
         writeWav(dir / (std::string(name) + ".wav"), b);

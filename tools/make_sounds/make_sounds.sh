@@ -39,7 +39,7 @@ trap 'rm -rf "$work"' EXIT
 "$work/make_sounds" "$work/wav"
 
 mkdir -p "$out" "$work/decoded"
-for name in click correct success anim error wrong1 wrong2; do
+for name in click correct success anim error wrong1 wrong2 meow; do
     lame "${effects_opts[@]}" "$work/wav/$name.wav" "$out/$name.mp3"
 done
 for name in bgm1 bgm2; do
