@@ -41,8 +41,12 @@ void EventValue::Assign(void* field, const BuildContext& context, BuildOffsets o
     }
 }
 
+std::shared_ptr<void> NewValue(const ValueType& type) {
+    return std::shared_ptr<void>(type.newValue(), type.deleteValue);
+}
+
 CompiledValuePtr Flatten(const ValueType& type, const CompiledValue& value) {
-    std::shared_ptr<void> stored(type.newValue(), type.deleteValue);
+    std::shared_ptr<void> stored = NewValue(type);
     value.Assign(stored.get(), BuildContext{}, BuildOffsets{});
     return std::make_shared<StoredValue>(type, std::move(stored));
 }

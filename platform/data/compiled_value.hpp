@@ -136,6 +136,9 @@ class EventValue final : public CompiledValue {
     std::vector<CompiledListener> listeners_;
 };
 
+// A default value of `type` (for a StoredValue), deleted as its type deletes.
+std::shared_ptr<void> NewValue(const ValueType& type);
+
 // A value of `type` made at load from a value with IsPlain(), so that builds only copy it.
 CompiledValuePtr Flatten(const ValueType& type, const CompiledValue& value);
 

@@ -59,11 +59,8 @@ const char* ArgKindText(ArgKind kind) {
     return "no";
 }
 
-template <class T>
-CompiledValuePtr Store(T value) {
-    return std::make_shared<StoredValue>(ValueTypeOf<T>(),
-                                         std::shared_ptr<void>(std::make_shared<T>(value)));
-}
+constexpr std::string_view TooDeep = "templates nested too deep (more than 32 files)";
+static_assert(TemplateStore::MaxChain == 32);
 
 const DataValue* Member(const DataValue& object, const char* key) {
     return object.Find(key);
@@ -95,161 +92,155 @@ class TemplateCompiler::Place {
     std::size_t size_;
 };
 
-void TemplateCompiler::Error(std::string_view message) const {
+void TemplateCompiler::Error(std::initializer_list<std::string_view> message) const {
     std::string line = target_.name();
     line += ": ";
     if (!pointer_.empty()) {
         line += pointer_;
         line += ": ";
     }
-    line += message;
+    for (std::string_view part : message) line += part;
     LogError(line);
 }
 
-// --- Values of the built-in kinds. Each returns nullopt after logging when the value is bad.
+void TemplateCompiler::Mismatch(std::string_view expected, const DataValue* got) const {
+    Error({"expected ", expected, ", got ", got ? DescribeValue(*got) : "nothing"});
+}
 
-namespace {
+// --- Values of the built-in kinds. Each returns false after logging when the value is bad,
+// and then leaves `out` as it was.
 
-class Reader {
+class TemplateCompiler::Reader {
   public:
-    explicit Reader(platform::Function<void(std::string_view)> error) : error_(std::move(error)) {}
+    explicit Reader(const TemplateCompiler& compiler) : compiler_(compiler) {}
 
-    std::optional<int> Int(const DataValue& value) const {
+    bool Int(const DataValue& value, int& out) const {
         if (value.IsInt()) {
             const std::int64_t i = value.AsInt();
             if (i < INT_MIN || i > INT_MAX) return RangeError(value);
-            return static_cast<int>(i);
+            out = static_cast<int>(i);
+            return true;
         }
         if (!value.IsNumber()) return Fail("an integer", value);
         const double number = value.AsDouble();
         if (std::floor(number) != number) return Fail("an integer", value);
         if (number < INT_MIN || number > INT_MAX) return RangeError(value);
-        return static_cast<int>(number);
+        out = static_cast<int>(number);
+        return true;
     }
 
-    std::optional<float> Float(const DataValue& value, const char* expected = "a number") const {
+    bool Float(const DataValue& value, float& out, const char* expected = "a number") const {
         if (!value.IsNumber()) return Fail(expected, value);
         const double number = value.AsDouble();
         if (!std::isfinite(number) || std::fabs(number) > FLT_MAX) {
-            error_("expected a number that fits a float, got " + DescribeValue(value));
-            return std::nullopt;
+            compiler_.Mismatch("a number that fits a float", &value);
+            return false;
         }
-        return static_cast<float>(number);
+        out = static_cast<float>(number);
+        return true;
     }
 
-    std::optional<bool> Bool(const DataValue& value) const {
+    bool Bool(const DataValue& value, bool& out) const {
         if (!value.IsBool()) return Fail("true or false", value);
-        return value.AsBool();
+        out = value.AsBool();
+        return true;
     }
 
-    std::optional<std::string> String(const DataValue& value,
-                                      const char* expected = "a string") const {
-        if (!value.IsString()) return Fail(expected, value);
-        return value.AsString();
+    bool String(const DataValue& value, std::string& out) const {
+        if (!value.IsString()) return Fail("a string", value);
+        out = value.AsString();
+        return true;
     }
 
-    // [x, y] or, with `allowZ`, [x, y, z]; a lone number when `uniform` (all axes).
-    std::optional<Vec3> Vector(const DataValue& value, bool allowZ, float defaultZ,
-                               bool uniform) const {
+    // [x, y] or, with `allowZ`, [x, y, z] (z `defaultZ` when not given); a lone number when
+    // `uniform` (all axes).
+    bool Vector(const DataValue& value, bool allowZ, float defaultZ, bool uniform,
+                Vec3& out) const {
         const char* expected = uniform  ? "[x, y], [x, y, z] or a number"
                                : allowZ ? "[x, y] or [x, y, z]"
                                         : "[x, y]";
-        if (uniform && value.IsNumber()) {
-            const auto s = Float(value, expected);
-            if (!s) return std::nullopt;
-            return Vec3{*s, *s, *s};
-        }
-        if (!value.IsList() || value.size() < 2 || value.size() > (allowZ ? 3u : 2u))
-            return Fail(expected, value);
         float axes[3] = {0, 0, defaultZ};
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            const DataValue& axis = value[i];
-            if (!axis.IsNumber()) return Fail(expected, value);
-            const auto number = Float(axis, expected);
-            if (!number) return std::nullopt;
-            axes[i] = *number;
+        if (uniform && value.IsNumber()) {
+            if (!Float(value, axes[0], expected)) return false;
+            out = Vec3{axes[0], axes[0], axes[0]};
+            return true;
         }
-        return Vec3{axes[0], axes[1], axes[2]};
+        if (!Numbers(value, 2, allowZ ? 3 : 2, expected, axes)) return false;
+        out = Vec3{axes[0], axes[1], axes[2]};
+        return true;
     }
 
     // "#rrggbb", "#rrggbbaa", [r, g, b] or [r, g, b, a], channels 0..1.
-    std::optional<platform::Color> Color(const DataValue& value) const {
+    bool Color(const DataValue& value, platform::Color& out) const {
         constexpr const char* expected = "a colour ('#rrggbb', '#rrggbbaa' or [r, g, b, a])";
+        float channels[4] = {1, 1, 1, 1};
         if (value.IsString()) {
             const std::string& text = value.AsString();
             if ((text.size() != 7 && text.size() != 9) || text[0] != '#')
                 return Fail(expected, value);
-            float channels[4] = {1, 1, 1, 1};
-            for (std::size_t i = 1; i < text.size(); i += 2) {
-                int byte = 0;
-                for (std::size_t j = i; j < i + 2; ++j) {
-                    const char c = text[j];
-                    const int digit = c >= '0' && c <= '9'   ? c - '0'
-                                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                                      : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                             : -1;
-                    if (digit < 0) return Fail(expected, value);
-                    byte = byte * 16 + digit;
-                }
-                channels[i / 2] = byte / 255.0f;
+            for (std::size_t i = 1; i < text.size(); ++i) {
+                const char c = text[i];
+                const int digit = c >= '0' && c <= '9'   ? c - '0'
+                                  : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                  : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                         : -1;
+                if (digit < 0) return Fail(expected, value);
+                float& channel = channels[(i - 1) / 2];
+                channel = i % 2 ? digit * 16 : (channel + digit) / 255.0f;
             }
-            return platform::Color{channels[0], channels[1], channels[2], channels[3]};
+        } else if (!Numbers(value, 3, 4, expected, channels)) {
+            return false;
         }
-        if (!value.IsList() || value.size() < 3 || value.size() > 4) return Fail(expected, value);
-        float channels[4] = {1, 1, 1, 1};
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            if (!value[i].IsNumber()) return Fail(expected, value);
-            const auto channel = Float(value[i], expected);
-            if (!channel) return std::nullopt;
-            channels[i] = *channel;
-        }
-        return platform::Color{channels[0], channels[1], channels[2], channels[3]};
+        out = platform::Color{channels[0], channels[1], channels[2], channels[3]};
+        return true;
     }
 
   private:
-    struct Failure {
-        template <class T>
-        operator std::optional<T>() const {
-            return std::nullopt;
+    // A list of `min` to `max` numbers that fit a float, into the first of `out`.
+    bool Numbers(const DataValue& value, std::size_t min, std::size_t max, const char* expected,
+                 float* out) const {
+        if (!value.IsList() || value.size() < min || value.size() > max)
+            return Fail(expected, value);
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (!value[i].IsNumber()) return Fail(expected, value);
+            if (!Float(value[i], out[i], expected)) return false;
         }
-    };
-    Failure Fail(const char* expected, const DataValue& value) const {
-        error_(std::string("expected ") + expected + ", got " + DescribeValue(value));
-        return {};
+        return true;
     }
-    Failure RangeError(const DataValue& value) const {
-        error_("expected an integer from -2147483648 to 2147483647, got " + DescribeValue(value));
-        return {};
+    bool Fail(const char* expected, const DataValue& value) const {
+        compiler_.Mismatch(expected, &value);
+        return false;
+    }
+    bool RangeError(const DataValue& value) const {
+        return Fail("an integer from -2147483648 to 2147483647", value);
     }
 
-    platform::Function<void(std::string_view)> error_;
+    const TemplateCompiler& compiler_;
 };
-
-}  // namespace
 
 // --- The file and its objects.
 
 bool TemplateCompiler::Compile(const DataValue& document) {
     if (!document.IsObject()) {
-        Error("expected an object with a list \"objects\", got " + DescribeValue(document));
+        Mismatch("an object with a list \"objects\"", &document);
         return false;
     }
     for (const auto& [key, value] : document.members()) {
         (void)value;
         if (key != "objects") {
             Place place(pointer_, key);
-            Error("unknown key");
+            Error({"unknown key"});
         }
     }
     const DataValue* objects = Member(document, "objects");
     {
         Place place(pointer_, "objects");
         if (!objects) {
-            Error("expected a list of objects, got nothing");
+            Mismatch("a list of objects", objects);
             return false;
         }
         if (!objects->IsList()) {
-            Error("expected a list of objects, got " + DescribeValue(*objects));
+            Mismatch("a list of objects", objects);
             return false;
         }
         for (std::size_t i = 0; i < objects->size(); ++i) {
@@ -278,18 +269,18 @@ int TemplateCompiler::AddObject(int parent) {
 
 bool TemplateCompiler::CompileObject(const DataValue& entry, int parent, int depth) {
     if (!entry.IsObject()) {
-        Error("expected an object, got " + DescribeValue(entry));
+        Mismatch("an object", &entry);
         return false;
     }
     if (depth >= MaxObjectDepth) {
-        Error("objects nested too deep (more than 64 levels)");
+        Error({"objects nested too deep (more than 64 levels)"});
         return false;
     }
     int object = -1;
     if (const DataValue* path = Member(entry, "template")) {
         Place place(pointer_, "template");
         if (!path->IsString()) {
-            Error("expected an asset path, got " + DescribeValue(*path));
+            Mismatch("an asset path", path);
             return false;
         }
         object = InlineTemplate(path->AsString(), parent);
@@ -305,7 +296,7 @@ bool TemplateCompiler::CompileObject(const DataValue& entry, int parent, int dep
     if (const DataValue* children = Member(entry, "children")) {
         Place place(pointer_, "children");
         if (!children->IsList()) {
-            Error("expected a list of objects, got " + DescribeValue(*children));
+            Mismatch("a list of objects", children);
             return false;
         }
         for (std::size_t i = 0; i < children->size(); ++i) {
@@ -322,14 +313,13 @@ int TemplateCompiler::InlineTemplate(const std::string& path, int parent) {
         case TemplateStore::Status::Loaded:
             break;
         case TemplateStore::Status::Missing:
-            Error("template " + Quote(path) + ": file not found");
+            Error({"template ", Quote(path), ": file not found"});
             return -1;
         case TemplateStore::Status::Cycle:
-            Error("template cycle: " + result.chain);
+            Error({"template cycle: ", result.chain});
             return -1;
         case TemplateStore::Status::TooDeep:
-            Error("templates nested too deep (more than " +
-                  std::to_string(TemplateStore::MaxChain) + " files)");
+            Error({TooDeep});
             return -1;
         case TemplateStore::Status::Loading:  // not given for nested templates
         case TemplateStore::Status::Failed:
@@ -337,8 +327,8 @@ int TemplateCompiler::InlineTemplate(const std::string& path, int parent) {
     }
     const DataTemplate& inner = *result.loaded;
     if (inner.RootCount() != 1) {
-        Error("template " + Quote(path) + " must have one root object, it has " +
-              std::to_string(inner.RootCount()));
+        Error({"template ", Quote(path), " must have one root object, it has ",
+               std::to_string(inner.RootCount())});
         return -1;
     }
     // Laid out in place: its objects and components follow ours, its indexes shifted.
@@ -363,60 +353,59 @@ void TemplateCompiler::ReadObjectSettings(const DataValue& entry, int object) {
     static constexpr std::string_view known[] = {"template", "name",       "tag",
                                                  "active",   "position",   "scale",
                                                  "rotation", "components", "children"};
-    const Reader read([this](std::string_view message) { Error(message); });
+    const Reader read(*this);
     for (const auto& [key, value] : entry.members()) {
         Place place(pointer_, key);
         DataTemplate::ObjectData& data = target_.objects_[object];
         if (key == "name") {
-            if (auto name = read.String(value)) data.name = std::move(*name);
+            read.String(value, data.name);
         } else if (key == "tag") {
-            if (auto tag = read.String(value)) data.tag = std::move(*tag);
+            read.String(value, data.tag);
         } else if (key == "active") {
-            if (auto active = read.Bool(value)) data.active = *active;
+            read.Bool(value, data.active);
         } else if (key == "position") {
-            if (auto position = read.Vector(value, true, 0, false)) data.position = *position;
+            read.Vector(value, true, 0, false, data.position);
         } else if (key == "scale") {
-            if (auto scale = read.Vector(value, true, 1, true)) data.scale = *scale;
+            read.Vector(value, true, 1, true, data.scale);
         } else if (key == "rotation") {
-            if (auto rotation = read.Float(value)) data.rotation = *rotation;
+            read.Float(value, data.rotation);
         } else if (std::find(std::begin(known), std::end(known), key) == std::end(known)) {
-            Error("unknown key");
+            Error({"unknown key"});
         }
     }
 }
 
 void TemplateCompiler::CollectComponents(const DataValue& list, int object) {
     if (!list.IsList()) {
-        Error("expected a list of components, got " + DescribeValue(list));
+        Mismatch("a list of components", &list);
         lostComponent_[object] = true;
         return;
     }
-    const Reader read([this](std::string_view message) { Error(message); });
+    const Reader read(*this);
     for (std::size_t i = 0; i < list.size(); ++i) {
         Place place(pointer_, i);
         const DataValue& entry = list[i];
         if (!entry.IsObject()) {
-            Error("expected an object, got " + DescribeValue(entry));
+            Mismatch("an object", &entry);
             lostComponent_[object] = true;
             continue;
         }
         const DataValue* typeName = Member(entry, "type");
         if (!typeName || !typeName->IsString()) {
             Place at(pointer_, "type");
-            Error(std::string("expected a component type name, got ") +
-                  (typeName ? DescribeValue(*typeName) : "nothing"));
+            Mismatch("a component type name", typeName);
             lostComponent_[object] = true;
             continue;
         }
         const std::string& name = typeName->AsString();
         const TypeInfo* type = Registry::Find(name);
         if (!IsComponentType(type)) {
-            Error("unknown component type " + Quote(name));
+            Error({"unknown component type ", Quote(name)});
             lostComponent_[object] = true;
             continue;
         }
         if (!type->CanCreate()) {
-            Error("component type " + Quote(name) + " is abstract");
+            Error({"component type ", Quote(name), " is abstract"});
             lostComponent_[object] = true;
             continue;
         }
@@ -425,14 +414,14 @@ void TemplateCompiler::CollectComponents(const DataValue& list, int object) {
         for (const auto& [key, value] : entry.members()) {
             Place at(pointer_, key);
             if (key == "enabled") {
-                if (auto on = read.Bool(value)) enabled = *on;
+                read.Bool(value, enabled);
             } else if (key == "fields") {
                 if (value.IsObject())
                     fields = &value;
                 else
-                    Error("expected an object, got " + DescribeValue(value));
+                    Mismatch("an object", &value);
             } else if (key != "type") {
-                Error("unknown key");
+                Error({"unknown key"});
             }
         }
         const int index = static_cast<int>(target_.components_.size());
@@ -452,7 +441,7 @@ void TemplateCompiler::CompileFields(const PendingFields& pending) {
         Place place(pointer_, key);
         const auto field = type.FindField(key);
         if (!field) {
-            Error(type.name() + " has no field " + Quote(key));
+            Error({type.name(), " has no field ", Quote(key)});
             continue;
         }
         if (CompiledValuePtr compiled = CompileValue(*field->type, value))
@@ -463,29 +452,15 @@ void TemplateCompiler::CompileFields(const PendingFields& pending) {
 // --- Field values.
 
 CompiledValuePtr TemplateCompiler::CompileValue(const ValueType& type, const DataValue& value) {
-    const Reader read([this](std::string_view message) { Error(message); });
     switch (type.kind) {
         case ValueKind::Int:
-            if (auto v = read.Int(value)) return Store(*v);
-            return nullptr;
         case ValueKind::Float:
-            if (auto v = read.Float(value)) return Store(*v);
-            return nullptr;
         case ValueKind::Bool:
-            if (auto v = read.Bool(value)) return Store(*v);
-            return nullptr;
         case ValueKind::String:
-            if (auto v = read.String(value)) return Store(std::move(*v));
-            return nullptr;
         case ValueKind::Vec2:
-            if (auto v = read.Vector(value, false, 0, false)) return Store(v->xy());
-            return nullptr;
         case ValueKind::Vec3:
-            if (auto v = read.Vector(value, true, 0, false)) return Store(*v);
-            return nullptr;
         case ValueKind::Color:
-            if (auto v = read.Color(value)) return Store(*v);
-            return nullptr;
+            return CompileBuiltIn(type, value);
         case ValueKind::Enum:
             return CompileEnum(type, value);
         case ValueKind::List:
@@ -504,29 +479,67 @@ CompiledValuePtr TemplateCompiler::CompileValue(const ValueType& type, const Dat
     return nullptr;
 }
 
+// The built-in kinds, read straight into a value of the field's type (one kind of stored value
+// for all of them).
+CompiledValuePtr TemplateCompiler::CompileBuiltIn(const ValueType& type, const DataValue& value) {
+    const Reader read(*this);
+    std::shared_ptr<void> stored = NewValue(type);
+    void* field = stored.get();
+    bool good = false;
+    Vec3 vector;
+    switch (type.kind) {
+        case ValueKind::Int:
+            good = read.Int(value, *static_cast<int*>(field));
+            break;
+        case ValueKind::Float:
+            good = read.Float(value, *static_cast<float*>(field));
+            break;
+        case ValueKind::Bool:
+            good = read.Bool(value, *static_cast<bool*>(field));
+            break;
+        case ValueKind::String:
+            good = read.String(value, *static_cast<std::string*>(field));
+            break;
+        case ValueKind::Vec2:
+            good = read.Vector(value, false, 0, false, vector);
+            *static_cast<Vec2*>(field) = vector.xy();
+            break;
+        case ValueKind::Vec3:
+            good = read.Vector(value, true, 0, false, *static_cast<Vec3*>(field));
+            break;
+        case ValueKind::Color:
+            good = read.Color(value, *static_cast<platform::Color*>(field));
+            break;
+        default:
+            break;
+    }
+    if (!good) return nullptr;
+    return std::make_shared<StoredValue>(type, std::move(stored));
+}
+
 CompiledValuePtr TemplateCompiler::CompileEnum(const ValueType& type, const DataValue& value) {
     const TypeInfo* info = Registry::Find(type.type);
     if (!info || info->kind() != TypeKind::Enum) {
-        Error("the field's enum type is not registered");
+        Error({"the field's enum type is not registered"});
         return nullptr;
     }
     std::string names;
     for (const auto& [name, number] : info->enumValues()) {
         if (value.IsString() && value.AsString() == name) {
-            std::shared_ptr<void> stored(type.newValue(), type.deleteValue);
+            std::shared_ptr<void> stored = NewValue(type);
             type.setEnum(stored.get(), number);
             return std::make_shared<StoredValue>(type, std::move(stored));
         }
         names += names.empty() ? name : ", " + name;
     }
-    Error("expected one of " + names + ", got " +
-          (value.IsString() ? Quote(value.AsString()) : DescribeValue(value)));
+    Error({"expected one of ", names, ", got ",
+           value.IsString() ? Quote(value.AsString()) : DescribeValue(value)});
     return nullptr;
 }
 
 CompiledValuePtr TemplateCompiler::CompileList(const ValueType& type, const DataValue& value) {
     if (!value.IsList()) {
-        Error("expected a list, got " + DescribeValue(value));
+        Mismatch("a list", &value);
         return nullptr;
     }
     std::vector<CompiledValuePtr> elements;
@@ -543,11 +556,11 @@ CompiledValuePtr TemplateCompiler::CompileList(const ValueType& type, const Data
 CompiledValuePtr TemplateCompiler::CompileStruct(const ValueType& type, const DataValue& value) {
     const TypeInfo* info = Registry::Find(type.type);
     if (!info || info->kind() != TypeKind::Struct) {
-        Error("the field's struct type is not registered");
+        Error({"the field's struct type is not registered"});
         return nullptr;
     }
     if (!value.IsObject()) {
-        Error("expected an object, got " + DescribeValue(value));
+        Mismatch("an object", &value);
         return nullptr;
     }
     StructValue::Fields fields;
@@ -555,7 +568,7 @@ CompiledValuePtr TemplateCompiler::CompileStruct(const ValueType& type, const Da
         Place place(pointer_, key);
         const auto field = info->FindField(key);
         if (!field) {
-            Error(info->name() + " has no field " + Quote(key));
+            Error({info->name(), " has no field ", Quote(key)});
             continue;
         }
         if (CompiledValuePtr compiled = CompileValue(*field->type, member))
@@ -569,13 +582,13 @@ CompiledValuePtr TemplateCompiler::CompileStruct(const ValueType& type, const Da
 CompiledValuePtr TemplateCompiler::CompileObjectRef(const DataValue& value) {
     if (value.IsNull()) return nullptr;  // none, as fields start
     if (!value.IsString()) {
-        Error("expected a path, got " + DescribeValue(value));
+        Mismatch("a path", &value);
         return nullptr;
     }
     const std::string& path = value.AsString();
     const int object = ResolvePath(path);
     if (object < 0) {
-        Error("reference " + Quote(path) + " not found");
+        Error({"reference ", Quote(path), " not found"});
         return nullptr;
     }
     return std::make_shared<ObjectRefValue>(object);
@@ -587,7 +600,7 @@ CompiledValuePtr TemplateCompiler::CompileComponentRef(const ValueType& type,
     if (type.type != TypeId::Of<Component>()) {
         wanted = Registry::Find(type.type);
         if (!IsComponentType(wanted)) {
-            Error("the field's component type is not registered");
+            Error({"the field's component type is not registered"});
             return nullptr;
         }
     }
@@ -601,22 +614,22 @@ CompiledValuePtr TemplateCompiler::CompileComponentRef(const ValueType& type,
             (void)member;
             if (key != "path" && key != "component") {
                 Place place(pointer_, key);
-                Error("unknown key");
+                Error({"unknown key"});
             }
         }
         if (const DataValue* name = Member(value, "component")) {
             Place place(pointer_, "component");
             if (!name->IsString()) {
-                Error("expected a component type name, got " + DescribeValue(*name));
+                Mismatch("a component type name", name);
                 return nullptr;
             }
             const TypeInfo* named = Registry::Find(name->AsString());
             if (!IsComponentType(named)) {
-                Error("unknown component type " + Quote(name->AsString()));
+                Error({"unknown component type ", Quote(name->AsString())});
                 return nullptr;
             }
             if (wanted && !named->IsA(*wanted)) {
-                Error(Quote(named->name()) + " is not a " + wanted->name());
+                Error({Quote(named->name()), " is not a ", wanted->name()});
                 return nullptr;
             }
             search = named;
@@ -624,25 +637,25 @@ CompiledValuePtr TemplateCompiler::CompileComponentRef(const ValueType& type,
         pathValue = Member(value, "path");
         pathPlace.emplace(pointer_, "path");
         if (!pathValue) {
-            Error("expected a path, got nothing");
+            Mismatch("a path", pathValue);
             return nullptr;
         }
     }
     if (!pathValue->IsString()) {
-        Error("expected a path, got " + DescribeValue(*pathValue));
+        Mismatch("a path", pathValue);
         return nullptr;
     }
     const std::string& path = pathValue->AsString();
     const int object = ResolvePath(path);
     if (object < 0) {
-        Error("reference " + Quote(path) + " not found");
+        Error({"reference ", Quote(path), " not found"});
         return nullptr;
     }
     const int component = FindComponent(object, search);
     if (component < 0) {
         // A component left out after an error of its own explains this one.
         if (!lostComponent_[object])
-            Error("object " + Quote(path) + " has no " + (search ? search->name() : "component"));
+            Error({"object ", Quote(path), " has no ", search ? search->name() : "component"});
         return nullptr;
     }
     return std::make_shared<ComponentRefValue>(type, component);
@@ -651,22 +664,25 @@ CompiledValuePtr TemplateCompiler::CompileComponentRef(const ValueType& type,
 CompiledValuePtr TemplateCompiler::CompileTemplateRef(const DataValue& value) {
     if (value.IsNull()) return nullptr;
     if (!value.IsString()) {
-        Error("expected an asset path, got " + DescribeValue(value));
+        Mismatch("an asset path", &value);
         return nullptr;
     }
     const std::string& path = value.AsString();
-    const TemplateStore::Result result = store_.Get(path, false);
+    TemplateStore::Result result = store_.Get(path, false);
     switch (result.status) {
-        case TemplateStore::Status::Loaded:
-            return Store<TemplateRef>(result.loaded);
+        case TemplateStore::Status::Loaded: {
+            const ValueType& type = ValueTypeOf<TemplateRef>();
+            std::shared_ptr<void> stored = NewValue(type);
+            *static_cast<TemplateRef*>(stored.get()) = std::move(result.loaded);
+            return std::make_shared<StoredValue>(type, std::move(stored));
+        }
         case TemplateStore::Status::Loading:
             return std::make_shared<WeakTemplateValue>(result.loaded);
         case TemplateStore::Status::Missing:
-            Error("template " + Quote(path) + ": file not found");
+            Error({"template ", Quote(path), ": file not found"});
             return nullptr;
         case TemplateStore::Status::TooDeep:
-            Error("templates nested too deep (more than " +
-                  std::to_string(TemplateStore::MaxChain) + " files)");
+            Error({TooDeep});
             return nullptr;
         case TemplateStore::Status::Cycle:  // not given for references
         case TemplateStore::Status::Failed:
@@ -677,7 +693,7 @@ CompiledValuePtr TemplateCompiler::CompileTemplateRef(const DataValue& value) {
 
 CompiledValuePtr TemplateCompiler::CompileEvent(const ValueType& type, const DataValue& value) {
     if (!value.IsList()) {
-        Error("expected a list of listeners, got " + DescribeValue(value));
+        Mismatch("a list of listeners", &value);
         return nullptr;
     }
     std::vector<CompiledListener> listeners;
@@ -693,14 +709,14 @@ CompiledValuePtr TemplateCompiler::CompileEvent(const ValueType& type, const Dat
 bool TemplateCompiler::CompileListener(const ValueType& type, const DataValue& entry,
                                        CompiledListener& listener) {
     if (!entry.IsObject()) {
-        Error("expected an object, got " + DescribeValue(entry));
+        Mismatch("an object", &entry);
         return false;
     }
     for (const auto& [key, value] : entry.members()) {
         (void)value;
         if (key != "target" && key != "component" && key != "method" && key != "argument") {
             Place place(pointer_, key);
-            Error("unknown key");
+            Error({"unknown key"});
         }
     }
     const DataValue* targetPath = Member(entry, "target");
@@ -711,13 +727,12 @@ bool TemplateCompiler::CompileListener(const ValueType& type, const DataValue& e
     {
         Place place(pointer_, "target");
         if (!targetPath || !targetPath->IsString()) {
-            Error(std::string("expected a path, got ") +
-                  (targetPath ? DescribeValue(*targetPath) : "nothing"));
+            Mismatch("a path", targetPath);
             return false;
         }
         object = ResolvePath(targetPath->AsString());
         if (object < 0) {
-            Error("reference " + Quote(targetPath->AsString()) + " not found");
+            Error({"reference ", Quote(targetPath->AsString()), " not found"});
             return false;
         }
     }
@@ -725,26 +740,24 @@ bool TemplateCompiler::CompileListener(const ValueType& type, const DataValue& e
     {
         Place place(pointer_, "component");
         if (!componentName || !componentName->IsString()) {
-            Error(std::string("expected a component type name, got ") +
-                  (componentName ? DescribeValue(*componentName) : "nothing"));
+            Mismatch("a component type name", componentName);
             return false;
         }
         component = Registry::Find(componentName->AsString());
         if (!IsComponentType(component)) {
-            Error("unknown component type " + Quote(componentName->AsString()));
+            Error({"unknown component type ", Quote(componentName->AsString())});
             return false;
         }
     }
     {
         Place place(pointer_, "method");
         if (!methodName || !methodName->IsString()) {
-            Error(std::string("expected a method name, got ") +
-                  (methodName ? DescribeValue(*methodName) : "nothing"));
+            Mismatch("a method name", methodName);
             return false;
         }
         listener.method = component->FindMethod(methodName->AsString());
         if (!listener.method) {
-            Error(component->name() + " has no method " + Quote(methodName->AsString()));
+            Error({component->name(), " has no method ", Quote(methodName->AsString())});
             return false;
         }
     }
@@ -752,7 +765,7 @@ bool TemplateCompiler::CompileListener(const ValueType& type, const DataValue& e
     if (listener.component < 0) {
         if (!lostComponent_[object]) {
             Place place(pointer_, "target");
-            Error("object " + Quote(targetPath->AsString()) + " has no " + component->name());
+            Error({"object ", Quote(targetPath->AsString()), " has no ", component->name()});
         }
         return false;
     }
@@ -761,7 +774,7 @@ bool TemplateCompiler::CompileListener(const ValueType& type, const DataValue& e
     if (argument) {
         Place place(pointer_, "argument");
         if (wanted == ArgKind::None) {
-            Error(methodText + " takes no argument");
+            Error({methodText, " takes no argument"});
             return false;
         }
         return CompileArgument(wanted, *argument, listener);
@@ -771,38 +784,34 @@ bool TemplateCompiler::CompileListener(const ValueType& type, const DataValue& e
         listener.passEventArgument = true;  // gets the event's own value
         return true;
     }
-    Error(methodText + " takes " + ArgKindText(wanted) + " argument, and none is given");
+    Error({methodText, " takes ", ArgKindText(wanted), " argument, and none is given"});
     return false;
 }
 
 bool TemplateCompiler::CompileArgument(ArgKind kind, const DataValue& value,
                                        CompiledListener& listener) {
-    const Reader read([this](std::string_view message) { Error(message); });
+    const Reader read(*this);
     switch (kind) {
         case ArgKind::Int:
-            if (auto v = read.Int(value)) listener.fixed = *v;
-            return listener.fixed.index() != 0;
+            return read.Int(value, listener.fixed.emplace<int>());
         case ArgKind::Float:
-            if (auto v = read.Float(value)) listener.fixed = *v;
-            return listener.fixed.index() != 0;
+            return read.Float(value, listener.fixed.emplace<float>());
         case ArgKind::Bool:
-            if (auto v = read.Bool(value)) listener.fixed = *v;
-            return listener.fixed.index() != 0;
+            return read.Bool(value, listener.fixed.emplace<bool>());
         case ArgKind::String:
-            if (auto v = read.String(value)) listener.fixed = std::move(*v);
-            return listener.fixed.index() != 0;
+            return read.String(value, listener.fixed.emplace<std::string>());
         case ArgKind::Object: {
             if (value.IsNull()) {
                 listener.fixed = Ref<GameObject>();
                 return true;
             }
             if (!value.IsString()) {
-                Error("expected a path, got " + DescribeValue(value));
+                Mismatch("a path", &value);
                 return false;
             }
             listener.objectArgument = ResolvePath(value.AsString());
             if (listener.objectArgument < 0) {
-                Error("reference " + Quote(value.AsString()) + " not found");
+                Error({"reference ", Quote(value.AsString()), " not found"});
                 return false;
             }
             return true;

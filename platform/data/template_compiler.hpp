@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +28,12 @@ class TemplateCompiler {
         std::string pointer;
     };
     class Place;
+    class Reader;
 
-    void Error(std::string_view message) const;
+    // One error line: the file, the place, then `message`'s parts joined.
+    void Error(std::initializer_list<std::string_view> message) const;
+    // "expected <expected>, got <what `got` is>" ("nothing" when it is nullptr).
+    void Mismatch(std::string_view expected, const DataValue* got) const;
 
     bool CompileObject(const DataValue& entry, int parent, int depth);
     int AddObject(int parent);
@@ -38,6 +43,7 @@ class TemplateCompiler {
     void CompileFields(const PendingFields& pending);
 
     CompiledValuePtr CompileValue(const ValueType& type, const DataValue& value);
+    CompiledValuePtr CompileBuiltIn(const ValueType& type, const DataValue& value);
     CompiledValuePtr CompileEnum(const ValueType& type, const DataValue& value);
     CompiledValuePtr CompileList(const ValueType& type, const DataValue& value);
     CompiledValuePtr CompileStruct(const ValueType& type, const DataValue& value);

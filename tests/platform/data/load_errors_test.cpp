@@ -37,6 +37,19 @@ std::string Nested(int depth) {
     return R"({"objects": [)" + text + "]}";
 }
 
+// Scenes/Bad.json nesting Prefabs/T1.json, which nests T2 ... up to T<count>.
+std::map<std::string, std::string> NestedChain(int count) {
+    std::map<std::string, std::string> files;
+    const auto nesting = [](int next) {
+        return R"({"objects": [{"template": "Prefabs/T)" + std::to_string(next) + R"(.json"}]})";
+    };
+    files["Scenes/Bad.json"] = nesting(1);
+    for (int i = 1; i < count; ++i)
+        files["Prefabs/T" + std::to_string(i) + ".json"] = nesting(i + 1);
+    files["Prefabs/T" + std::to_string(count) + ".json"] = R"({"objects": [{"name": "Leaf"}]})";
+    return files;
+}
+
 std::string DeepPointer(int levels) {
     std::string pointer = "/objects/0";
     for (int i = 0; i < levels; ++i) pointer += "/children/0";
@@ -243,6 +256,11 @@ std::vector<BadInput> BadInputs() {
           {"Prefabs/Two.json", R"({"objects": [{"name": "A"}, {"name": "B"}]})"}},
          {bad + ": /objects/0/template: template 'Prefabs/Two.json' must have one root object, it "
                 "has 2"},
+         false},
+        {"templates nested in a chain of more than 32 files",
+         NestedChain(40),
+         {"Prefabs/T31.json: /objects/0/template: templates nested too deep (more than 32 "
+          "files)"},
          false},
         {"template nested in itself",
          {{bad, R"({"objects": [{"name": "A", "children": [{"template": "Scenes/Bad.json"}]}]})"}},
