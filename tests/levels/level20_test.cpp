@@ -7,6 +7,7 @@
 #include "core/game_manager.hpp"
 #include "platform/touch/touch_selectable.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/ui_animation.hpp"
 #include "platform/ui/view.hpp"
 #include "tests/support/play_scene_fixture.hpp"
 
@@ -55,18 +56,62 @@ TEST_F(Level20Test, TheMatThePotAndTheDoorAreWrongTries) {
     EXPECT_EQ(StateOf("Canvas/SuccessView"), platform::ViewState::Hidden);
 }
 
-// The cat lies on the key: a finger there takes the cat, which wakes while held and falls
-// asleep again where it is put down. Moving it gives no verdict.
+// The cat lies on the key: a finger there takes the cat, which wakes while held and, put
+// down, squirms a moment and falls asleep again where it lies. Moving it gives no verdict.
 TEST_F(Level20Test, AFingerOnTheHiddenKeyTakesTheCatInstead) {
     const Vec2 keyHome = Where(key);
     Finger(platform::PointerPhase::Down, keyHome);
     Finger(platform::PointerPhase::Move, keyHome + Vec2{-150, 0});
-    EXPECT_EQ(SpriteOf("Level20/Cat"), "Images/level20_cat_awake.svg");
+    EXPECT_EQ(SpriteOf("Level20/Cat/Picture"), "Images/level20_cat_awake.svg");
     Finger(platform::PointerPhase::Up, keyHome + Vec2{-300, 0});
-    EXPECT_EQ(SpriteOf("Level20/Cat"), "Images/level20_cat.svg");
-    RunFor(0.5);
+    RunFor(0.8);
+    EXPECT_EQ(SpriteOf("Level20/Cat/Picture"), "Images/level20_cat.svg");
     EXPECT_EQ(Where(key), keyHome);
     EXPECT_LT(Where(cat).x, keyHome.x - 250);
+    EXPECT_EQ(MarksOnLevel("WrongMark") + MarksOnLevel("CorrectMark"), 0);
+    EXPECT_FALSE(level->IsPassed());
+}
+
+// A quick tap on the sleeping cat is seen: it wakes and squirms for a moment after the finger
+// has gone, then sleeps on where it lay, on the key, which glints again. Taken up again while it
+// squirms, it stays awake in the hand however long it is held. No verdict either way.
+TEST_F(Level20Test, ATapOnTheCatWakesItForAMoment) {
+    const GameObject* picture = world->Find("Level20/Cat/Picture");
+    const GameObject* zzz = world->Find("Level20/Cat/Zzz");
+    ASSERT_TRUE(picture && zzz);
+    const auto* squirm = picture->GetComponent<platform::UiAnimation>();
+    ASSERT_NE(squirm, nullptr);
+    const Vec2 home = Where(cat);
+    const GameObject* glint = world->Find("Level20/Glint");
+    ASSERT_NE(glint, nullptr);
+    const auto shown = [](const GameObject* o) {
+        return o->GetComponent<platform::Image>()->enabled();
+    };
+    const auto zzzShown = [&] { return shown(zzz); };
+
+    ASSERT_TRUE(Tap("Level20/Cat"));
+    RunFor(0.2);
+    EXPECT_TRUE(squirm->IsPlaying());
+    EXPECT_EQ(SpriteOf("Level20/Cat/Picture"), "Images/level20_cat_awake.svg");
+    EXPECT_FALSE(zzzShown());
+    EXPECT_FALSE(shown(glint));
+    RunFor(0.6);
+    EXPECT_FALSE(squirm->IsPlaying());
+    EXPECT_EQ(SpriteOf("Level20/Cat/Picture"), "Images/level20_cat.svg");
+    EXPECT_TRUE(zzzShown());
+    EXPECT_TRUE(shown(glint));
+    EXPECT_EQ(Where(picture), Where(cat)) << "the squirm ends where it began";
+    EXPECT_EQ(Where(cat), home);
+
+    ASSERT_TRUE(Tap("Level20/Cat"));
+    RunFor(0.2);
+    Finger(platform::PointerPhase::Down, Where(cat));
+    RunFor(1.0);
+    EXPECT_EQ(SpriteOf("Level20/Cat/Picture"), "Images/level20_cat_awake.svg");
+    EXPECT_FALSE(zzzShown());
+    Finger(platform::PointerPhase::Up, Where(cat));
+    RunFor(0.8);
+    EXPECT_EQ(SpriteOf("Level20/Cat/Picture"), "Images/level20_cat.svg");
     EXPECT_EQ(MarksOnLevel("WrongMark") + MarksOnLevel("CorrectMark"), 0);
     EXPECT_FALSE(level->IsPassed());
 }
