@@ -6,8 +6,8 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  awkwardControls, findOne, frames, gone, phonePage, playLevel, press, registeredLevels, screenshot, sharedBrowser, shown, solved,
-  solvedBefore, until, watchWhile,
+  PHONE_SIZES, awkwardControls, findOne, frames, gone, phoneOfSize, phonePage, playLevel, press, registeredLevels, screenshot,
+  sharedBrowser, shown, solved, solvedBefore, until, watchWhile,
 } from './support/harness.mjs';
 import { solveRiddle } from './support/riddles.mjs';
 
@@ -98,5 +98,28 @@ for (const [locale, label, finish, skipper, solver] of [
     assert.deepEqual(await page.evaluate(() => game.log().filter((l) => l.level === 'error')), []);
     assert.deepEqual(problems, []);
     await context.close();
+  });
+
+  // The card's words break where a reader pauses, after a stop or a comma, never with a word
+  // left hanging from the next sentence, on a small and a common phone, for a player who
+  // solved them all and for one who skipped some.
+  test(`the closing page's words break only after a stop or a comma (${locale})`, async () => {
+    const closing = registeredLevels().at(-1).levelNumber;
+    for (const phone of PHONE_SIZES.filter((p) => p.width < 400)) {
+      for (const skipped of [[], [closing - 1]]) {
+        const { context, page, problems } = await phonePage(shared.browser, { locale, device: phoneOfSize(phone) });
+        await playLevel(page, shared.url, closing, { prefs: solvedBefore(closing, skipped) });
+        for (const part of ['Heading', 'Body']) {
+          const text = await until(page, (q) => game.find(q)[0].text, `LevelContinue/Card/${part}`);
+          const [layout] = await until(page, (t) => { const l = game.textLayouts(t); return l.length > 0 && l; }, text);
+          for (const line of layout.lines) {
+            assert.match(line.trim(), /[.!?,。！？，]$/u,
+              `${phone.width} px, ${skipped.length ? 'skipped' : 'all solved'}: "${line}" of ${JSON.stringify(layout.lines)}`);
+          }
+        }
+        assert.deepEqual(problems, []);
+        await context.close();
+      }
+    }
   });
 }
