@@ -2,14 +2,39 @@
 
 #include <atomic>
 #include <mutex>
+#include <string>
 
 #include "core/reentrant_lock.hpp"
 #include "core/singleton_registry.hpp"
 #include "core/type_name.hpp"
 #include "platform/engine/component.hpp"
+#include "platform/engine/component_cast.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/engine/world.hpp"
+
+namespace game_detail {
+
+// What one manager type keeps, and the few things only its own type can do. The work of
+// Instance() and Existing() is written once for every manager (singleton.cpp) over this.
+struct SingletonSlot {
+    const std::string& (*name)();
+    // Whether `component` is a manager of this type.
+    bool (*matches)(platform::Component* component);
+    // A new manager of this type on `object` (its creation hooks run here).
+    platform::Component* (*create)(platform::GameObject& object);
+
+    platform::Ref<platform::Component> instance{};
+    ReentrantLock lock{};
+    std::atomic<bool> quitting{false};
+    std::once_flag registered{};
+};
+
+platform::Component* SingletonInstance(SingletonSlot& slot);
+platform::Component* SingletonExisting(SingletonSlot& slot);
+void SingletonDestroyed(SingletonSlot& slot);
+
+}  // namespace game_detail
 
 // Base of every manager: one per run, reached through T::Instance().
 //
@@ -22,73 +47,22 @@ class Singleton : public platform::Component {
     PLATFORM_COMPONENT(Singleton, platform::Component)
   public:
     // The manager in use, or nullptr after one was destroyed. Use the result at once.
-    static T* Instance() {
-        if (applicationIsQuitting) {
-            platform::LogWarning("[Singleton] Instance '" + TypeName<T>() +
-                                 "' already destroyed on application quit. Won't create again "
-                                 "- returning null.");
-            return nullptr;
-        }
-        // Re-entrant: a manager whose creation hook asks for its own Instance must not
-        // deadlock; it then finds the new component by the scene search.
-        std::lock_guard<ReentrantLock> guard(_lock);
-        if (T* current = _instance.get()) return current;
-        return FindOrCreate();
-    }
+    static T* Instance() { return static_cast<T*>(game_detail::SingletonInstance(slot_)); }
 
     // The manager in use when the loaded scenes hold one, else nullptr: never creates one and
     // never logs, for code that also runs where the manager's scene is not loaded.
-    static T* Existing() {
-        if (applicationIsQuitting) return nullptr;
-        std::lock_guard<ReentrantLock> guard(_lock);
-        if (T* current = _instance.get()) return current;
-        RegisterReset();
-        platform::World* world = platform::World::CurrentOrNull();
-        if (!world) return nullptr;
-        _instance = world->FindObjectOfType<T>();
-        return _instance.get();
-    }
+    static T* Existing() { return static_cast<T*>(game_detail::SingletonExisting(slot_)); }
 
     // Runs when the engine destroys the manager: from then on Instance() answers nullptr.
-    void OnDestroy() override {
-        RegisterReset();  // a fresh run forgets the flag even if Instance() was never asked
-        applicationIsQuitting = true;
-    }
+    void OnDestroy() override { game_detail::SingletonDestroyed(slot_); }
 
   private:
-    static T* FindOrCreate() {
-        RegisterReset();
-        platform::World* world = platform::World::CurrentOrNull();
-        if (!world) {
-            platform::LogError("[Singleton] No world to find '" + TypeName<T>() + "' in");
-            return nullptr;
-        }
-        _instance = world->FindObjectOfType<T>();
-        if (world->FindObjectsOfType<T>().size() > 1) {
-            platform::LogError(
-                "[Singleton] Something went really wrong  - there should never be more than 1 "
-                "singleton! Reopenning the scene might fix it.");
-        } else if (!_instance) {
-            platform::GameObject* object = world->CreateObject("");
-            T* created = object->AddComponent<T>();  // its creation hooks run here
-            _instance = created;
-            object->SetName("(Singleton) " + TypeName<T>());
-            world->DontDestroyOnLoad(object);
-        }
-        return _instance.get();
-    }
-
-    static void RegisterReset() {
-        static std::once_flag once;
-        std::call_once(once, [] {
-            SingletonRegistry::Add([] {
-                _instance.reset();
-                applicationIsQuitting = false;
-            });
-        });
-    }
-
-    inline static platform::Ref<T> _instance;
-    inline static ReentrantLock _lock;
-    inline static std::atomic<bool> applicationIsQuitting{false};
+    inline static game_detail::SingletonSlot slot_{
+        &TypeName<T>,
+        [](platform::Component* component) {
+            return platform::ComponentCast<T>(component) != nullptr;
+        },
+        [](platform::GameObject& object) -> platform::Component* {
+            return object.AddComponent<T>();
+        }};
 };
