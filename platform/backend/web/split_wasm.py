@@ -3,6 +3,7 @@
 
 Usage: split_wasm.py split [--names] LINKED_WASM FUNCTION_LIST SITE_DIR WORK_DIR
        split_wasm.py list LINKED_WASM PROFILE FUNCTION_LIST
+       split_wasm.py glue LINK_GLUE GLUE
 
 LINKED_WASM is the whole program with its function names (the link's game.wasm.orig).
 FUNCTION_LIST names the functions a new player's first visit runs (written by
@@ -16,6 +17,9 @@ The deferred module is named by a digest of both modules, so that a page never p
 module of one build with the rest of another; older ones are removed from SITE_DIR. Its name
 goes to WORK_DIR/deferred_name.txt.
 
+`glue` writes to GLUE the link's Emscripten glue LINK_GLUE with the placeholders' imports under
+the short name the split gives them (PLACEHOLDERS).
+
 `list` writes FUNCTION_LIST from PROFILE, a record of which functions of LINKED_WASM ran (made
 by wasm-split --instrument, as the link's game.wasm is, and tools/web/record_first_visit.sh).
 """
@@ -25,7 +29,12 @@ import re
 import subprocess
 import sys
 
-SPLIT = ['wasm-split', '--enable-mutable-globals']
+# game.wasm imports one placeholder per deferred function in the table (some 1,500): under a
+# one-letter module name rather than the tool's "placeholder" they cost 15 KB less raw.
+PLACEHOLDERS = 'p'
+SPLIT = ['wasm-split', '--enable-mutable-globals', '--placeholder-namespace=' + PLACEHOLDERS]
+# Where the link's glue hands the placeholders their handler.
+GLUE_PLACEHOLDERS = '"placeholder":new Proxy('
 # A list that misses more than this share of the build's first-visit functions is reported.
 STALE_SHARE = 0.05
 
@@ -130,11 +139,23 @@ def split(linked, list_path, site_dir, work_dir, names_option=()):
           f'{name}: {len(deferred_bytes)} bytes')
 
 
+def glue(link_glue, out):
+    with open(link_glue, encoding='utf-8') as file:
+        text = file.read()
+    if text.count(GLUE_PLACEHOLDERS) != 1:
+        raise SystemExit(f'{link_glue}: found no single {GLUE_PLACEHOLDERS!r} to rename the placeholders in')
+    text = text.replace(GLUE_PLACEHOLDERS, f'"{PLACEHOLDERS}":new Proxy(')
+    with open(out, 'w', encoding='utf-8') as file:
+        file.write(text)
+
+
 if __name__ == '__main__':
     if len(sys.argv) == 7 and sys.argv[1:3] == ['split', '--names']:
         split(*sys.argv[3:], names_option=['-g'])
     elif len(sys.argv) == 6 and sys.argv[1] == 'split':
         split(*sys.argv[2:])
+    elif len(sys.argv) == 4 and sys.argv[1] == 'glue':
+        glue(*sys.argv[2:])
     elif len(sys.argv) == 5 and sys.argv[1] == 'list':
         write_list(*sys.argv[2:])
     else:

@@ -27,15 +27,23 @@ foreach(file ${shell_files})
     endif()
 endforeach()
 # The Emscripten glue comes from the link (LINK_DIR), once per link: a stamp outside the site,
-# newer than the link's file, marks it done.
+# newer than the link's file, marks it done. It gives the split's placeholders the short
+# module name split_wasm.py splits with.
 set(stamps ${SITE_DIR}.stamps)
 file(MAKE_DIRECTORY ${stamps})
 set(glue_stamp ${stamps}/game.js.staged)
-if(NOT EXISTS ${glue_stamp} OR ${LINK_DIR}/game.js IS_NEWER_THAN ${glue_stamp})
+set(split_script ${CMAKE_CURRENT_LIST_DIR}/split_wasm.py)
+if(NOT EXISTS ${glue_stamp} OR ${LINK_DIR}/game.js IS_NEWER_THAN ${glue_stamp}
+        OR ${split_script} IS_NEWER_THAN ${glue_stamp})
+    execute_process(COMMAND ${PYTHON} ${split_script} glue ${LINK_DIR}/game.js ${stamps}/game.js
+        RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "split_wasm.py could not prepare the glue ${LINK_DIR}/game.js")
+    endif()
     if(MINIFY)
-        minify(${LINK_DIR}/game.js ${SITE_DIR}/game.js)
+        minify(${stamps}/game.js ${SITE_DIR}/game.js)
     else()
-        file(COPY_FILE ${LINK_DIR}/game.js ${SITE_DIR}/game.js ONLY_IF_DIFFERENT)
+        file(COPY_FILE ${stamps}/game.js ${SITE_DIR}/game.js ONLY_IF_DIFFERENT)
     endif()
     file(TOUCH ${glue_stamp})
 endif()
@@ -45,7 +53,6 @@ endif()
 # screen is up (split_wasm.py). Again once per link or change of the list.
 set(split_stamp ${stamps}/game.wasm.split)
 set(function_list ${CMAKE_CURRENT_LIST_DIR}/first_visit_functions.txt)
-set(split_script ${CMAKE_CURRENT_LIST_DIR}/split_wasm.py)
 if(NOT EXISTS ${split_stamp} OR NOT EXISTS ${SITE_DIR}/game.wasm
         OR ${LINK_DIR}/game.wasm.orig IS_NEWER_THAN ${split_stamp}
         OR ${function_list} IS_NEWER_THAN ${split_stamp} OR ${split_script} IS_NEWER_THAN ${split_stamp})
