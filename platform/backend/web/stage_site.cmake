@@ -4,9 +4,10 @@
 # index.html for its loading bar. Files are written only when their content changed.
 # Tools: PYTHON, DATA_COMPILER, and ESBUILD when MINIFY is on.
 
-# Writes `from` minified to `to`; `to` is rewritten only when that changes it.
+# Writes `from` minified to `to` (with the options in ARGN); `to` is rewritten only when that
+# changes it.
 function(minify from to)
-    execute_process(COMMAND ${ESBUILD} ${from} --minify --log-level=warning --outfile=${to}.new
+    execute_process(COMMAND ${ESBUILD} ${from} --minify ${ARGN} --log-level=warning --outfile=${to}.new
         RESULT_VARIABLE failed)
     if(failed)
         message(FATAL_ERROR "esbuild could not minify ${from}")
@@ -17,10 +18,15 @@ endfunction()
 
 file(GLOB_RECURSE shell_files RELATIVE ${SHELL_DIR} ${SHELL_DIR}/*)
 list(REMOVE_ITEM shell_files index.html)
-# Scripts and style go out minified when MINIFY is on (esbuild, per file: each module keeps
-# its imports and exports), about 40% less to download gzipped; the rest as it is.
+# Scripts and style go out minified when MINIFY is on (esbuild), about 40% less to download
+# gzipped; the rest as it is. The page's script, main.js, goes out as one file with every
+# module it imports (all but the glue, which it loads later): one download that gzip
+# compresses as a whole, 2.7 KB less than the modules apart. The modules are staged on their
+# own as well, for tests that import one in the page.
 foreach(file ${shell_files})
-    if(MINIFY AND file MATCHES "\\.(js|css)$")
+    if(MINIFY AND file STREQUAL "main.js")
+        minify(${SHELL_DIR}/${file} ${SITE_DIR}/${file} --bundle --format=esm --external:./game.js)
+    elseif(MINIFY AND file MATCHES "\\.(js|css)$")
         minify(${SHELL_DIR}/${file} ${SITE_DIR}/${file})
     else()
         configure_file(${SHELL_DIR}/${file} ${SITE_DIR}/${file} COPYONLY)
@@ -126,7 +132,14 @@ endif()
 file(SIZE ${SITE_DIR}/game.wasm WASM_BYTES)
 file(SIZE ${SITE_DIR}/assets.pack PACK_BYTES)
 file(SIZE ${SITE_DIR}/demo.pack DEMO_PACK_BYTES)
-configure_file(${SHELL_DIR}/index.html ${SITE_DIR}/index.html @ONLY)
+# The page goes out without its comments and indentation (a run of white space between tags
+# shows as one space, as a line break does).
+configure_file(${SHELL_DIR}/index.html ${stamps}/index.html @ONLY)
+file(READ ${stamps}/index.html page)
+string(REGEX REPLACE "<!--[^>]*-->" "" page "${page}")
+string(REGEX REPLACE "\n[ \n]*" "\n" page "${page}")
+file(WRITE ${stamps}/index.min.html "${page}")
+file(COPY_FILE ${stamps}/index.min.html ${SITE_DIR}/index.html ONLY_IF_DIFFERENT)
 
 # Last, once every file of the build is in place.
 include(${CMAKE_CURRENT_LIST_DIR}/write_service_worker.cmake)
