@@ -11,8 +11,8 @@ const shared = sharedBrowser({ before, after });
 // Bytes gzip -9 of the wasm, scripts, page and style a first visit downloads before its first
 // screen, at most, and of everything it downloads before any sound (the text assets' pack, the
 // first pictures too); the rest of the code comes after the first screen.
-const CODE_GZIP_BUDGET = 172 * 1024;
-const FIRST_VISIT_GZIP_BUDGET = 208 * 1024;
+const CODE_GZIP_BUDGET = 167 * 1024;
+const FIRST_VISIT_GZIP_BUDGET = 203 * 1024;
 
 test('the page loads, draws its first frame and hides the loading bar', async () => {
   const { context, page, problems } = await phonePage(shared.browser);
